@@ -1,0 +1,4 @@
+// The CPU control driver.
+#include "ai/ai.h"
+
+void Cpu_Control(int /*player*/) {}

@@ -1,0 +1,212 @@
+// The per-frame routine: one call of Idle_Frame is one frame of the game.
+#include "assets/assets.h"
+#include "fight/fight.h"
+#include "graphics/gl_layer.h"
+#include "graphics/graphics.h"
+#include "platform/platform.h"
+#include "screens/screens.h"
+
+int game_mode = MODE_STARTUP_NOTICE;
+int frame_counter = 0;
+int fight_frame_counter = 0;
+int credits = 0;
+int coins_pending = 0;
+int coins_inserted = 0;
+int credits_granted = 0;
+std::uint8_t coin_latch = 0;
+int demo_match = 0;
+int title_idle_frames = 0;
+int continue_count = 0;
+int title_setup_pending = 0;
+int options_setup_pending = 0;
+int select_setup_pending = 0;
+std::array<int, 2> player_decided{};
+int versus_stage_side = 0;
+std::array<int, 2> is_human{};
+
+namespace {
+
+constexpr int frame_counter_wrap = 30000;
+
+bool Is_Attract_Mode(int mode) {
+    return mode == MODE_OPENING || mode == MODE_STAFF_ROLL || mode == MODE_RANKING || mode == MODE_DEMO_LOAD ||
+           mode == MODE_STARTUP_NOTICE;
+}
+
+void Load_Props() {
+    Load_3DSprite("FAR.3DM", 0);
+    Load_3DSprite("CARDFIRE.3DM", 1);
+    Load_3DSprite("AXE.3DM", 2);
+}
+
+void Clear_Twice_To_Black() {
+    Clear_Screen_Rgb(0, 0, 0);
+    Swap_Buffers();
+    Clear_Screen_Rgb(0, 0, 0);
+    Swap_Buffers();
+}
+
+// Winning rounds is reset per match; each reset also advances the random source.
+void Reset_Rounds_Won() {
+    for (Fighter& fighter : fighters) {
+        fighter.rounds_won = 0;
+        frame_counter += 1;
+    }
+}
+
+void Load_Match() {
+    Stop_Cd_Music();
+    demo_match = 0;
+    Setup_Cpu_Opponent();
+    Load_Versus_Textures();
+    Show_Versus_Screen();
+    if (Load_Fight_Textures() == 0) Fatal_Exit("002");
+    game_mode = MODE_FIGHT;
+    const int side = Stage_Side();
+    Load_Stage(side);
+    Reset_Fighter_Counters();
+    if (Load_Character(0) == 0) Fatal_Exit("003");
+    if (Load_Character(1) == 0) Fatal_Exit("004");
+    Load_Props();
+    Reset_Rounds_Won();
+    Init_Round();
+    Play_Character_Music(side);
+    Clear_Twice_To_Black();
+    fight_frame_counter = frame_counter_wrap;
+    Set_Frame_Rate(game_fps);
+}
+
+void Load_Demo_Match() {
+    Stop_Cd_Music();
+    demo_match = 1;
+    Setup_Demo_Match();
+    Load_Versus_Textures();
+    Show_Versus_Screen();
+    if (Load_Fight_Textures() == 0) Fatal_Exit("005");
+    game_mode = MODE_FIGHT;
+    Load_Stage(0);
+    Reset_Fighter_Counters();
+    if (Load_Character(0) == 0) Fatal_Exit("006");
+    if (Load_Character(1) == 0) Fatal_Exit("007");
+    Load_Props();
+    Init_Round();
+    Reset_Rounds_Won();
+    Play_Character_Music(0);
+    Clear_Twice_To_Black();
+    fight_frame_counter = frame_counter_wrap;
+    Set_Frame_Rate(game_fps);
+}
+
+// The stage music loops for as long as the fight lasts.
+void Check_Fight_Music() {
+    if (sound_on == 1 && cd_music_enabled == 1 && cd_audio.Cd_Is_Playing() == 0) {
+        cd_audio.Cd_Play_Track(cd_track);
+    }
+}
+
+}  // namespace
+
+int Stage_Side() {
+    if (is_human[0] == 0) return 0;
+    if (is_human[1] == 0) return 1;
+    return versus_stage_side;
+}
+
+void Check_System_Keys() {
+    if (platform_seams.key_held(VK_F2) && game_mode != MODE_OPTIONS) {
+        game_mode = MODE_OPTIONS;
+        options_setup_pending = 1;
+    }
+    const bool coin_down = platform_seams.key_held(VK_F1) ||
+                           (free_play == 1 && (player_input[0].start_pressed > 0 || player_input[1].start_pressed > 0));
+    if (!coin_down) {
+        coin_latch = 0;
+    } else {
+        if (coin_latch == 1) return;
+        coin_latch = 1;
+        title_idle_frames = 0;
+        coins_inserted += 1;
+        coins_pending += 1;
+        if (coins_pending == coins_per_credit) {
+            credits += 1;
+            credits_granted += 1;
+            coins_pending = 0;
+        }
+        continue_count = 0;
+        if (Is_Attract_Mode(game_mode) || demo_match == 1) {
+            Stop_Cd_Music();
+            game_mode = MODE_TITLE;
+            title_setup_pending = 1;
+        }
+    }
+    if (platform_seams.key_held(VK_ESCAPE)) Exit_Game();
+}
+
+void Idle_Frame() {
+    if (free_play == 1) credits = 100;
+    Check_System_Keys();
+    frame_counter += 1;
+    if (frame_counter >= frame_counter_wrap) frame_counter = 0;
+    fight_frame_counter += 1;
+    if (fight_frame_counter >= frame_counter_wrap) fight_frame_counter = 0;
+
+    switch (game_mode) {
+        case MODE_STARTUP_NOTICE: Startup_Notice_Mode(); break;
+        case MODE_TITLE:
+            Title_Mode();
+            fighters[0].win_streak = 0;
+            fighters[1].win_streak = 0;
+            break;
+        case MODE_SELECT:
+            demo_match = 0;
+            Character_Select_Mode();
+            break;
+        case MODE_MATCH_LOAD: Load_Match(); break;
+        case MODE_FIGHT:
+            Check_Fight_Music();
+            Run_Fight_Screen();
+            break;
+        case MODE_CONTINUE: Continue_Mode(); break;
+        case MODE_BACK_TO_SELECT:
+            player_decided = {0, 0};
+            game_mode = MODE_SELECT;
+            select_setup_pending = 1;
+            break;
+        case MODE_OPENING: Opening_Demo_Mode(); break;
+        case MODE_STAFF_ROLL: Staff_Roll_Mode(round_winner); break;
+        case MODE_RANKING: Ranking_Mode(); break;
+        case MODE_DEMO_LOAD: Load_Demo_Match(); break;
+        case MODE_OPTIONS: Options_Mode(); break;
+        default: break;  // 6 and unknown modes only count and poll
+    }
+}
+
+void Display_Window() { gl::flush(); }
+
+void Reshape_Window(int width, int height) {
+    gl::disable(gl::SCISSOR_TEST);
+    Clear_Screen_Rgb(0, 0, 0);
+    Swap_Buffers();
+    Clear_Screen_Rgb(0, 0, 0);
+    if (windowed_build != 0) {
+        gl::viewport(0, 0, width, height);
+    } else {
+        // Full screen: the 4:3 picture in the middle, black bars beside it.
+        // Clears are held to the picture so the bars stay black.
+        int area_width = width;
+        int area_height = height;
+        if (width * 3 > height * 4) {
+            area_width = height * 4 / 3;
+        } else {
+            area_height = width * 3 / 4;
+        }
+        const int x = (width - area_width) / 2;
+        const int y = (height - area_height) / 2;
+        gl::viewport(x, y, area_width, area_height);
+        gl::scissor(x, y, area_width, area_height);
+        gl::enable(gl::SCISSOR_TEST);
+    }
+    gl::flush();
+}
+
+void Fight_Frame_Stub() {}

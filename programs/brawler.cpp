@@ -1,0 +1,6 @@
+// The full-screen program.
+#include "platform/platform.h"
+
+extern const int windowed_build = 0;
+
+int main() { return Game_Main(); }

@@ -1,0 +1,6 @@
+// The windowed program.
+#include "platform/platform.h"
+
+extern const int windowed_build = 1;
+
+int main() { return Game_Main(); }

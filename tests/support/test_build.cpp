@@ -1,0 +1,4 @@
+// Test programs are windowed builds.
+#include "platform/platform.h"
+
+extern const int windowed_build = 1;
