@@ -1,5 +1,6 @@
 // The per-frame routine: one call of Idle_Frame is one frame of the game.
 #include "assets/assets.h"
+#include "assets/file_names.h"
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
@@ -34,9 +35,7 @@ bool Is_Attract_Mode(int mode) {
 }
 
 void Load_Props() {
-    Load_3DSprite("FAR.3DM", 0);
-    Load_3DSprite("CARDFIRE.3DM", 1);
-    Load_3DSprite("AXE.3DM", 2);
+    for (int i = 0; i < 3; ++i) Load_3DSprite(prop_file_names[i], i);
 }
 
 void Clear_Twice_To_Black() {

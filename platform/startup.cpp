@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "assets/file_names.h"
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
@@ -92,7 +93,7 @@ int Game_Main() {
 
     Set_Fixed_Gl_State();
 
-    if (Load_Preload_Motion("PRELOAD.FA") == 0) {
+    if (Load_Preload_Motion(preload_motion_file_name) == 0) {
         std::printf("Preload FX3 Error ");
         std::fflush(stdout);
         return 1;
