@@ -21,6 +21,16 @@ void Set_Blend_Layer(int code);
 void Second_Pass_Hook();
 
 // ---------------------------------------------------------------------------
+// Texture slots, raw images and the sprite table.
+inline constexpr int texture_slot_count = 1000;
+extern std::array<unsigned int, texture_slot_count> texture_names;
+extern int texture_count;
+extern std::array<std::array<char, 14>, texture_slot_count> texture_file_names;
+extern int model_texture_mode;
+int Load_Texture_Slot(const char* file_name, int slot);
+void Release_All_Textures();
+
+// ---------------------------------------------------------------------------
 // Scene set-up and angle tables.
 int Init_Scene();
 int Init_Trig_Tables();
