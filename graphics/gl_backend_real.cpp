@@ -6,6 +6,7 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
 
 namespace gl {
 
@@ -92,6 +93,8 @@ int create_window(const char* program_name, const char* title, int x, int y, int
 }
 
 int current_window() { return glutGetWindow(); }
+// The toolkit draws through GLX, whose current drawable is the X window itself.
+unsigned long native_window() { return glXGetCurrentDrawable(); }
 void full_screen() { glutFullScreen(); }
 void swap_buffers() { glutSwapBuffers(); }
 void register_callbacks(Idle_Callback idle, Reshape_Callback reshape, Display_Callback display) {

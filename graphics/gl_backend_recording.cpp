@@ -137,6 +137,7 @@ int create_window(const char*, const char*, int, int, int, int, Error_Callback) 
     return 1;
 }
 int current_window() { return state.window_handle; }
+unsigned long native_window() { return 0; }
 void full_screen() { state.full_screen = true; }
 void swap_buffers() {
     ++state.swaps;

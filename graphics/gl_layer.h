@@ -105,6 +105,8 @@ using Error_Callback = void (*)();
 int create_window(const char* program_name, const char* title, int x, int y, int width, int height,
                   Error_Callback on_error);
 int current_window();
+// The window system's id of the current window, 0 when it cannot be told.
+unsigned long native_window();
 void full_screen();
 void swap_buffers();
 void register_callbacks(Idle_Callback idle, Reshape_Callback reshape, Display_Callback display);

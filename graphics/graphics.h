@@ -8,8 +8,75 @@
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
+// 3D math and angle tables. Points are row vectors: p' = x*r0 + y*r1 + z*r2 + t
+// with r0 = m0..m2, r1 = m3..m5, r2 = m6..m8, t = m9..m11; A x B applies A first.
+struct Matrix_3x4 {
+    std::array<float, 12> m{};
+};
+extern Matrix_3x4 view_matrix;
+extern Matrix_3x4 work_matrix;
+extern std::array<float, 360> sin_table;
+extern std::array<float, 360> cos_table;
+extern std::array<float, 360> step_sin;
+extern std::array<float, 360> step_cos;
+extern std::array<float, 90> arcsin_steps;
+
+// Any whole-degree angle folded into 0..359, the only safe table index.
+int Wrap_Degrees(int degrees);
+void Init_Degree_Trig_Tables();
+
+void Matrix_Identity(Matrix_3x4& m);
+void Matrix_Rotate_X(Matrix_3x4& m, int deg);
+void Matrix_Rotate_Y(Matrix_3x4& m, int deg);
+void Matrix_Rotate_Z(Matrix_3x4& m, int deg);
+void Matrix_Rotate_XY(Matrix_3x4& m, int a, int b);
+void Matrix_Rotate_Y_Translate(Matrix_3x4& m, int deg, float tx, float ty, float tz);
+void Matrix_Rotate_XYZ_Translate(Matrix_3x4& m, int a, int b, int c, float tx, float ty, float tz);
+void Matrix_Scale(Matrix_3x4& m, float s);
+void Matrix_Translate(Matrix_3x4& m, float tx, float ty, float tz);
+void Matrix_Apply_Rotate_Y(Matrix_3x4& dst, const Matrix_3x4& src, int deg);
+void Matrix_Multiply(Matrix_3x4& dst, const Matrix_3x4& a, const Matrix_3x4& b);
+void Matrix_Copy(Matrix_3x4& dst, const Matrix_3x4& src);
+void Transform_Point(const Matrix_3x4& m, float x, float y, float z, float& ox, float& oy, float& oz);
+void Transform_By_Global_Matrix(float x, float y, float z, float& ox, float& oy, float& oz);
+void Rotate_Vector(const Matrix_3x4& m, float x, float y, float z, float& ox, float& oy, float& oz);
+void Transform_Point_X(const Matrix_3x4& m, float x, float y, float z, float& ox);
+
+int Min_Int(int a, int b);
+float Min_Float(float a, float b);
+float Max_Float(float a, float b);
+
+// ---------------------------------------------------------------------------
 // Screen-space triangle output and GL state.
+// One vertex of a triangle sent to OpenGL: screen pixels (y downward), the
+// camera depth while still unprojected, texture coordinates, colour levels
+// (signed working values; sent clamped to 0..255) and a spare attribute that
+// the near-plane clipper carries along.
+struct Screen_Vertex {
+    float x = 0, y = 0, z = 0;
+    float u = 0, v = 0;
+    std::int16_t r = 0, g = 0, b = 0, a = 0;
+    float w = 0;
+};
+static_assert(sizeof(Screen_Vertex) == 32);
+
 extern float sprite_depth;
+
+// Each sends one triangle inside a batch the caller opened, with the texture
+// the caller bound; they differ in the depth sent and the colour set.
+void Emit_Tri_Tex(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Depth(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Shade(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Rgb_Front(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Rgba_Front(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Front(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Gouraud(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Gouraud_Front(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+void Emit_Tri_Tex_Z(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+// A colour level as the byte OpenGL receives: clamped to 0..255.
+std::uint8_t Color_Level_Byte(int level);
+// 1 when the screen triangle runs clockwise (y downward) or has no area.
+int Is_Front_Face(int x0, int y0, int x1, int y1, int x2, int y2);
 
 void Swap_Buffers();
 void Swap_Buffers_2();
@@ -21,19 +88,128 @@ void Set_Blend_Layer(int code);
 void Second_Pass_Hook();
 
 // ---------------------------------------------------------------------------
+// Projection and clipping. Camera space: x right, y up, z the distance ahead.
+inline constexpr double focal_length = 819.2;
+inline constexpr float near_plane_z = 10.0f;
+float Project_Screen_X(float x, float z);
+float Project_Screen_Y(float y, float z);
+// Moves a vertex behind the near plane along its edge towards a vertex in
+// front, onto the plane; every attribute follows, colour levels truncated.
+Screen_Vertex Cut_At_Near_Plane(const Screen_Vertex& behind, const Screen_Vertex& front);
+// Cuts the triangle at the near plane, projects what is left and sends zero,
+// one or two triangles through Emit_Tri_Tex, keeping the input's winding.
+void Clip_Project_Triangle(const Screen_Vertex& p0, const Screen_Vertex& p1, const Screen_Vertex& p2);
+
+// ---------------------------------------------------------------------------
 // Texture slots, raw images and the sprite table.
 inline constexpr int texture_slot_count = 1000;
 extern std::array<unsigned int, texture_slot_count> texture_names;
 extern int texture_count;
 extern std::array<std::array<char, 14>, texture_slot_count> texture_file_names;
 extern int model_texture_mode;
+extern int last_texture_width;
+extern int last_texture_height;
+inline constexpr int sprite_count = 1000;
+struct Sprite_Quad {
+    std::array<Screen_Vertex, 4> q{};
+};
+extern std::array<unsigned int, sprite_count> sprite_texture;
+extern std::array<unsigned int, sprite_count> sprite_width;
+extern std::array<unsigned int, sprite_count> sprite_height;
+extern std::array<Sprite_Quad, sprite_count> sprite_quads;
+int Load_Texture_File(const char* file_name, unsigned int& gl_name, int& width, int& height);
 int Load_Texture_Slot(const char* file_name, int slot);
+int Load_Raster(const char* file_name, int sprite_id, float depth);
 void Release_All_Textures();
+void Reset_Sprite_Quads();
+
+// ---------------------------------------------------------------------------
+// 2D sprite drawing. The Scaled members take a 320 x 240 grid; the others
+// take window pixels. Members that draw the picture's own size ignore w, h.
+inline constexpr int screen_scale = -1;
+struct Gradient_Corner {
+    std::int16_t r = 0, g = 0, b = 0;
+};
+extern Sprite_Quad scratch_quad;
+extern std::array<Gradient_Corner, 4> gradient_corners;
+int Scale_Screen_Coordinate(int value);
+void Draw_Sprite(int id, int x, int y, int w, int h);
+void Draw_Sprite_Flip_X(int id, int x, int y, int w, int h);
+void Draw_Sprite_Flip_XY(int id, int x, int y, int w, int h);
+void Draw_Sprite_Scaled(int id, int x, int y, int w, int h);
+void Draw_Sprite_Scaled_Flip_X(int id, int x, int y, int w, int h);
+void Draw_Sprite_Scaled_Sized(int id, int x, int y, int w, int h);
+void Draw_Sprite_Sized(int id, int x, int y, int w, int h);
+void Draw_Sprite_Sized_Flip_X(int id, int x, int y, int w, int h);
+void Draw_Sprite_Sized_Flip_XY(int id, int x, int y, int w, int h);
+void Draw_Sprite_Level(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Level_Flip_X(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Sized_Level(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Sized_Level_Flip_X(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Scaled_Sized_Level(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Scaled_Sized_Tinted(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Scaled_Sized_Shade(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Scaled_Tinted(int id, int x, int y, int w, int h, std::uint16_t level);
+void Draw_Sprite_Scaled_Sized_Gradient(int id, int x, int y, int w, int h);
 
 // ---------------------------------------------------------------------------
 // Scene set-up and angle tables.
 int Init_Scene();
 int Init_Trig_Tables();
+
+// ---------------------------------------------------------------------------
+// View matrix, camera state and camera paths.
+struct Point_3 {
+    float x = 0, y = 0, z = 0;
+};
+extern Point_3 camera_focus;
+extern Point_3 camera_target;
+extern int camera_pitch;
+extern int camera_yaw;
+extern float camera_distance;
+extern int camera_shake;
+extern const std::array<float, 10> camera_shake_table;
+
+inline constexpr int camera_path_capacity = 1350;
+struct Camera_Path {
+    int frame_count = 0;
+    int current_frame = 0;
+    // Per point: column 0 the look-at point, column 1 the eye.
+    std::array<std::array<float, 2>, camera_path_capacity> x{};
+    std::array<std::array<float, 2>, camera_path_capacity> y{};
+    std::array<std::array<float, 2>, camera_path_capacity> z{};
+};
+extern std::array<Camera_Path, 2> camera_paths;
+
+void Set_Camera();
+void Step_Camera_Shake();
+// Point `frame` of one column of a path; prints "\r\r\rCamera ERROR!!!\r\r\r"
+// and returns 0 for a path, column or frame outside the paths, so a player of
+// the path ends it there instead of reading past it.
+int Camera_Path_Point(int path, int column, int frame, Point_3& point);
+void Clear_Model_Flag();
+void Clear_Model_Flag_And_Count();
+void No_Op();
+void Hit_Color_Stub(int colour);
+
+// ---------------------------------------------------------------------------
+// Billboards and ground squares of the fight effects.
+extern Sprite_Quad billboard_quad;
+extern Sprite_Quad debris_quad;
+extern Sprite_Quad ground_flash_quad;
+void Draw_Spark_Billboard(int spark, int slot, float size);
+void Draw_Billboard_At(int slot, float size, float x, float y, float z, int facing);
+void Draw_Debris_Billboard(int fragment, int slot, float size);
+void Draw_Spark_Ground_Quad(int spark, int slot, float size);
+void Draw_Player_Ground_Quad(int player, int slot, float size);
+void Draw_Ground_Flash(int flash);
+
+// ---------------------------------------------------------------------------
+// Skeleton pose and model drawing: state the drawers above share.
+extern std::array<Point_3, 2> body_centre;
+extern int model_flash_kind;
+extern int model_flash_countdown;
+extern std::array<Screen_Vertex, 8> shadow_corner_vertices;
 
 // ---------------------------------------------------------------------------
 // Model drawing: the client arrays bound once at start-up.

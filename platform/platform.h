@@ -9,7 +9,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <span>
 
 // ---------------------------------------------------------------------------
 // Build constants. `windowed_build` is defined by each program (0 full-screen,
@@ -26,19 +29,50 @@ struct Joystick_Reading {
     std::uint32_t buttons = 0;  // bit 0 = button 1 .. bit 3 = button 4
 };
 
+// The sample format of a PCM WAV file (see Parse_Wav_Header).
+struct Wav_Format {
+    int channels = 0;         // 1 or 2
+    int sample_rate = 0;      // samples per second
+    int bits_per_sample = 0;  // 8 or 16
+    int block_align = 0;      // bytes per sample frame
+    std::uint32_t data_size = 0;  // bytes of sample data after the header
+};
+
 struct Platform_Seams {
     std::uint32_t (*tick_ms)();                 // monotonic milliseconds
     void (*wait_ms)(std::uint32_t ms);          // sleeps about that long
     void (*debug_output)(const char* text);     // the debugger stream
     void (*exit_process)(int status);           // ends the process
-    bool (*key_held)(int virtual_key);          // the key is down now
+    bool (*key_held)(int virtual_key);          // the key is down now, in the game's window
     bool (*joystick_read)(int index, Joystick_Reading* out);  // false: no pad
     bool (*display_available)();                // an X display can be opened
+
+    // Sound output. A voice is one playable copy of an effect's samples.
+    bool (*audio_open)();                       // false: no device, the game stays silent
+    void (*audio_close)();                      // balances one successful audio_open
+    int (*voice_create)(const Wav_Format& format, const std::uint8_t* samples);  // 0: none
+    void (*voice_release)(int voice);
+    bool (*voice_playing)(int voice);
+    bool (*voice_play)(int voice, int pan, bool loop);  // pan in hundredths of a decibel
+    bool (*voice_stop)(int voice);              // stops and rewinds to the start
+    bool (*voice_set_volume)(int voice, int volume);  // hundredths of a decibel, 0 = full
+
+    // The CD drive: audio tracks by number, each played once to its end.
+    int (*cd_read_tracks)(std::array<std::uint16_t, 101>* seconds);  // track count; seconds[1..count]
+    bool (*cd_open)();
+    void (*cd_close)();
+    int (*cd_play)(int track);                  // 0 when the track started, else an error number
+    void (*cd_stop)();
+    bool (*cd_playing)();
 };
 
 extern Platform_Seams platform_seams;
 // The real implementations, for tests that swap a seam and want it back.
 Platform_Seams Real_Platform_Seams();
+// Each real service fills its own seams (system.cpp bundles them).
+void Fill_Real_Keyboard_Seams(Platform_Seams* seams);
+void Fill_Real_Joystick_Seams(Platform_Seams* seams);
+void Fill_Real_Audio_Seams(Platform_Seams* seams);
 
 // Ends the process through the exit seam.
 [[noreturn]] void End_Process(int status);
@@ -75,6 +109,9 @@ int Read_Current_Display_Mode(Display_Mode* mode);
 // ---------------------------------------------------------------------------
 // Start-up and shutdown.
 extern int game_window;
+// The window system's id of the game window (0 while unknown); keys count
+// only while it has the keyboard focus.
+extern unsigned long game_native_window;
 int Game_Main();
 [[noreturn]] void Exit_Game();
 // The empty routine called before every fatal exit and by Exit_Game.
@@ -129,8 +166,14 @@ extern int pace_balance;
 extern int last_tick;
 extern int pace_now;
 int Get_Ticks();
+// Restarts the schedule; a rate of 0 or below is refused.
 void Set_Frame_Rate(int fps);
+// Paced screens: 1 to draw this frame, 0 to update without drawing.
 int Pace_Frame();
+// Screens that draw every frame (title, select, options, staff roll, the
+// versus intro) call this once per frame after their swap: it waits out the
+// rest of the frame's period at the current rate and never asks for a skip.
+void Pace_Unpaced_Screen();
 
 // ---------------------------------------------------------------------------
 // Player input.
@@ -150,20 +193,103 @@ struct Player_Input {
 static_assert(sizeof(Player_Input) == 34 * 2);
 
 extern std::array<Player_Input, 2> player_input;
+
+inline constexpr int input_device_keyboard_only = 998;
+inline constexpr int input_device_none = 999;
+struct Input_Source {
+    int device;  // joystick number, or one of the two values above
+    std::int16_t left_was_held, right_was_held, up_was_held, down_was_held;
+    std::array<std::int16_t, 4> button_was_held;  // logical buttons 0, 2, 1, 3
+    std::int16_t start_was_held;
+    std::int16_t spare;
+};
+extern std::array<Input_Source, 2> input_source;
+extern std::array<std::uint16_t, 2> raw_pad;
+inline constexpr std::uint16_t start_mask = 0x800;
+// Tap and run counters count down to this floor and stay there.
+inline constexpr std::int16_t input_counter_floor = -100;
+
 void Init_Input();
 void Read_Player_Input(int player);
 
 // ---------------------------------------------------------------------------
 // Sound effects.
+class Sound_Device {
+public:
+    Sound_Device();
+    ~Sound_Device();
+    Sound_Device(const Sound_Device&) = delete;
+    Sound_Device& operator=(const Sound_Device&) = delete;
+    void Sound_Device_Release();
+    int Sound_Device_Create(int window);
+    int Sound_Device_Get_Caps();
+
+    bool output_open = false;  // the audio output is ours to play on
+};
+
+class Sound {
+public:
+    Sound();
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    void Sound_Release();
+    int Sound_Create_Buffer(const Wav_Format& format, const std::uint8_t* samples);
+    int Sound_Fill_Buffer(std::FILE* file, const Wav_Format& format, long offset);
+    int Sound_Pick_Voice();  // the voice to play, 0 when none
+    int Sound_Load_Wav();
+    int Sound_Init(Sound_Device* device, const char* file_name, int voice_count);
+    int Sound_Play(int pan, int flags);
+    int Sound_Stop();
+    void Sound_Set_Volume(int volume);
+
+    static constexpr int max_voices = 1;
+    int voice_count = 0;
+    int next_voice = 0;
+    const char* file_name = nullptr;
+    Sound_Device* device = nullptr;
+    std::array<int, max_voices> voices{};  // voice ids of the audio seams, 0 = none
+};
+
+inline constexpr int sound_slot_count = 200;
+extern std::array<Sound, sound_slot_count> sounds;
+extern Sound_Device* sound_device;
+
+// Checks the canonical 44-byte header of a PCM WAV file against the file's
+// real size: PCM with 1 or 2 channels, 8 or 16 bits, a sane rate, and sample
+// data that fits the file in whole frames. False when anything is off.
+inline constexpr std::size_t wav_header_size = 44;
+bool Parse_Wav_Header(std::span<const std::uint8_t> header, std::uint64_t file_size, Wav_Format* format);
+// The same over a whole file's bytes; `samples` gets the sample data.
+bool Parse_Wav(std::span<const std::uint8_t> file, Wav_Format* format, std::span<const std::uint8_t>* samples);
+
 int Sound_Startup();
 void Sound_Shutdown();
 
 // ---------------------------------------------------------------------------
 // Music (CD-audio tracks by number).
-struct Cd_Audio {
+class Cd_Audio {
+public:
+    Cd_Audio();
+    ~Cd_Audio();
+    Cd_Audio(const Cd_Audio&) = delete;
+    Cd_Audio& operator=(const Cd_Audio&) = delete;
+    int Cd_Read_Track_Table();
+    int Cd_Get_Track_Length(int track);
+    int Cd_Set_Track_Length(int track, int seconds);
+    int Cd_Total_Length();
+    void Cd_Open(int window);
+    void Cd_Close();
     int Cd_Play_Track(int track);
     void Cd_Stop();
     int Cd_Is_Playing();
+
+    static constexpr int max_tracks = 100;
+    std::int16_t track_count = 0;
+    std::array<std::uint16_t, max_tracks + 1> track_length{};  // seconds, by track number
+    int notify_window = 0;
+    int open_flag = 0;
+    int playing = 0;  // a play was started and has not been seen to end
 };
 extern Cd_Audio cd_audio;
 extern std::uint16_t cd_track;
@@ -183,5 +309,32 @@ extern int sound_on;
 extern int coins_per_credit;
 extern int game_fps;
 extern std::array<std::array<std::uint16_t, 4>, 2> button_masks;
+
+inline constexpr std::uint8_t option_version = 13;
+inline constexpr std::size_t option_file_size = 26;
+struct Option_Values {
+    int game_level = 2;
+    int game_time = 6000;
+    int damage_level = 2;
+    int rounds_to_win = 2;
+    int special_roster = 0;
+    int sound_on = 1;
+    int coins_per_credit = 1;
+    int game_fps = 65;
+    std::array<std::array<std::uint16_t, 4>, 2> button_masks{{{0x10, 0x20, 0x40, 0x80}, {0x10, 0x20, 0x40, 0x80}}};
+};
+using Option_Image = std::array<std::uint8_t, option_file_size>;
+extern Option_Image option_image;
+
+Option_Image Pack_Option_Image(const Option_Values& values);
+// Reads an image of "OPTION.CFG". False (and `values` untouched) unless it is
+// a whole image of this version; a field outside the range the options screen
+// can produce keeps its default, and so does a button row that is not a
+// permutation of the four button bits.
+bool Unpack_Option_Image(std::span<const std::uint8_t> image, Option_Values* values);
+
 void Load_Options();
-void Save_Options();
+// 1 when the settings reached the file; a failure leaves the old file whole.
+int Save_Options();
+int Save_Option_File(const std::uint8_t* buffer, std::size_t size);
+int Load_Option_File(std::uint8_t* buffer, std::size_t size);

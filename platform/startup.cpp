@@ -89,6 +89,7 @@ int Game_Main() {
     }
     // The toolkit hands us the window it made; no search of the desktop is needed.
     game_window = gl::current_window();
+    game_native_window = gl::native_window();
     if (windowed_build == 0) gl::full_screen();
 
     Set_Fixed_Gl_State();

@@ -1,7 +1,6 @@
-// The real operating-system seams: clock, wait, debugger output, process exit,
-// the display, and the held-key poll over our own X connection.
+// The real operating-system seams: clock, wait, debugger output, process exit
+// and the display; the keyboard, joysticks and audio fill in their own.
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -36,47 +35,6 @@ void Real_Exit_Process(int status) {
     std::exit(status);
 }
 
-// The X connection of the keyboard poll, opened on first use.
-Display* key_display = nullptr;
-bool key_display_failed = false;
-
-KeySym Keysym_Of(int virtual_key) {
-    if (virtual_key >= 'A' && virtual_key <= 'Z') return static_cast<KeySym>(XK_a + (virtual_key - 'A'));
-    if (virtual_key >= '0' && virtual_key <= '9') return static_cast<KeySym>(XK_0 + (virtual_key - '0'));
-    switch (virtual_key) {
-        case VK_TAB: return XK_Tab;
-        case VK_CAPITAL: return XK_Caps_Lock;
-        case VK_ESCAPE: return XK_Escape;
-        case VK_LEFT: return XK_Left;
-        case VK_UP: return XK_Up;
-        case VK_RIGHT: return XK_Right;
-        case VK_DOWN: return XK_Down;
-        case VK_F1: return XK_F1;
-        case VK_F2: return XK_F2;
-        default: return NoSymbol;
-    }
-}
-
-bool Real_Key_Held(int virtual_key) {
-    if (key_display == nullptr) {
-        if (key_display_failed) return false;
-        key_display = XOpenDisplay(nullptr);
-        if (key_display == nullptr) {
-            key_display_failed = true;
-            return false;
-        }
-    }
-    const KeySym sym = Keysym_Of(virtual_key);
-    if (sym == NoSymbol) return false;
-    const KeyCode code = XKeysymToKeycode(key_display, sym);
-    if (code == 0) return false;
-    char keys[32] = {};
-    XQueryKeymap(key_display, keys);
-    return (static_cast<unsigned char>(keys[code / 8]) >> (code % 8) & 1u) != 0;
-}
-
-bool Real_Joystick_Read(int, Joystick_Reading*) { return false; }
-
 bool Real_Display_Available() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
@@ -87,8 +45,16 @@ bool Real_Display_Available() {
 }  // namespace
 
 Platform_Seams Real_Platform_Seams() {
-    return Platform_Seams{Real_Tick_Ms, Real_Wait_Ms, Real_Debug_Output, Real_Exit_Process, Real_Key_Held,
-                          Real_Joystick_Read, Real_Display_Available};
+    Platform_Seams seams{};
+    seams.tick_ms = Real_Tick_Ms;
+    seams.wait_ms = Real_Wait_Ms;
+    seams.debug_output = Real_Debug_Output;
+    seams.exit_process = Real_Exit_Process;
+    seams.display_available = Real_Display_Available;
+    Fill_Real_Keyboard_Seams(&seams);
+    Fill_Real_Joystick_Seams(&seams);
+    Fill_Real_Audio_Seams(&seams);
+    return seams;
 }
 
 Platform_Seams platform_seams = Real_Platform_Seams();

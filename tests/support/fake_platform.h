@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,6 +23,32 @@ struct Fake_Platform {
     bool display = true;
     std::array<Joystick_Reading, 2> joysticks{};
     std::array<bool, 2> joystick_present{false, false};
+
+    // Sound output: a device is there unless a test takes it away. A voice
+    // plays until a test sets `playing` back to false.
+    struct Voice {
+        Wav_Format format;
+        std::vector<std::uint8_t> samples;
+        bool used = false;
+        bool playing = false;
+        int pan = 0;
+        bool loop = false;
+        int volume = 0;
+    };
+    bool audio_device = true;
+    int audio_users = 0;
+    std::vector<Voice> voices;       // voice id n is voices[n - 1]
+    std::vector<int> played_voices;  // every voice started, in order
+    std::vector<int> stopped_voices;
+
+    // The CD drive: a disc of `cd_track_count` tracks.
+    bool cd_drive = true;
+    bool cd_open = false;
+    int cd_track_count = 17;
+    std::array<std::uint16_t, 101> cd_track_seconds{};
+    int cd_playing_track = 0;  // 0: silent; a test sets it to 0 to end a track
+    std::vector<int> cd_plays;
+    int cd_stops = 0;
 };
 
 Fake_Platform& fake_platform();
@@ -42,3 +69,8 @@ public:
 
 // Runs one Idle_Frame; returns the exit status if the frame ended the process, else -1.
 int Step_Frame();
+
+// Gives every effect id 0..177 a fake voice, as if all the WAV files had loaded.
+void Load_Fake_Sounds();
+// The sound ids of the voices started so far, in order.
+std::vector<int> Played_Sound_Ids();

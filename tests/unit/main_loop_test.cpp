@@ -1,6 +1,14 @@
 // The per-frame routine: dispatch, system keys, coins and credits, counters.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "assets/file_names.h"
+
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"
 #include "platform/platform.h"
@@ -11,8 +19,15 @@ namespace {
 class Main_Loop : public ::testing::Test {
 protected:
     Fake_Platform_Scope platform;
+    std::filesystem::path old_directory = std::filesystem::current_path();
+    std::filesystem::path directory;
 
     void SetUp() override {
+        // A match load reads the three props: empty ones will do.
+        directory = std::filesystem::temp_directory_path() / ("main_loop_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory);
+        std::filesystem::current_path(directory);
+        for (const char* prop : prop_file_names) std::ofstream(prop).write(std::string(20, '\0').data(), 20);
         game_mode = MODE_TITLE;
         frame_counter = 0;
         fight_frame_counter = 0;
@@ -28,6 +43,11 @@ protected:
         select_setup_pending = 0;
         player_input = {};
         is_human = {1, 0};
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(old_directory);
+        std::filesystem::remove_all(directory);
     }
 
     void Hold(int key) { fake_platform().held_keys.insert(key); }
@@ -144,11 +164,15 @@ TEST_F(Main_Loop, F2OpensTheOptionsFromAnyMode) {
     EXPECT_EQ(options_setup_pending, 0);  // already there
 }
 
-TEST_F(Main_Loop, CoinInAttractModesReturnsToTheTitle) {
+TEST_F(Main_Loop, CoinInAttractModesReturnsToTheTitleWithTheCdStopped) {
+    cd_audio.Cd_Read_Track_Table();
+    cd_audio.Cd_Open(game_window);
     for (int mode : {MODE_OPENING, MODE_STAFF_ROLL, MODE_RANKING, MODE_STARTUP_NOTICE, MODE_DEMO_LOAD}) {
         game_mode = mode;
         title_setup_pending = 0;
         coin_latch = 0;
+        Play_Cd_Track(12);
+        ASSERT_EQ(fake_platform().cd_playing_track, 12);
         Hold(VK_F1);
         Step_Frame();
         Release(VK_F1);
@@ -156,6 +180,7 @@ TEST_F(Main_Loop, CoinInAttractModesReturnsToTheTitle) {
         // until the title screen takes it.
         EXPECT_EQ(game_mode, MODE_TITLE) << "mode " << mode;
         EXPECT_EQ(title_setup_pending, 1) << "mode " << mode;
+        EXPECT_EQ(fake_platform().cd_playing_track, 0) << "mode " << mode;
     }
 }
 

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Startup, OpensTheWindowAndSetsTheFixedState) {
-    std::ofstream("PRELOAD.FA").put('\0');
+    std::ofstream("PRELOAD.FA").write("\0\0\0\0", 4);  // one keyframe, no bones
     damage_level = 2;
     EXPECT_EQ(Run_Main(), 0);
 
@@ -69,7 +69,7 @@ TEST_F(Startup, OpensTheWindowAndSetsTheFixedState) {
 }
 
 TEST_F(Startup, TimeRankingDefaultsRiseWithTheDamageOption) {
-    std::ofstream("PRELOAD.FA").put('\0');
+    std::ofstream("PRELOAD.FA").write("\0\0\0\0", 4);  // one keyframe, no bones
     const std::pair<int, int> cases[] = {{1, 0}, {2, 1000}, {3, 2000}};
     for (auto [level, raise] : cases) {
         time_ranking_time = saved_ranking;

@@ -1,0 +1,67 @@
+// Little-endian reading over a file image held whole in memory. Every read
+// checks the bytes left first, so a short or hostile file can never be read
+// past its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class Byte_Cursor {
+public:
+    Byte_Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::size_t Left() const { return size_ - pos_; }
+    std::size_t Position() const { return pos_; }
+    bool Has(std::size_t bytes) const { return bytes <= Left(); }
+    // Skips `count` records of `record_size` bytes; false (and no move) when
+    // they run past the end.
+    bool Skip(std::size_t count, std::size_t record_size) {
+        if (record_size != 0 && count > Left() / record_size) return false;
+        pos_ += count * record_size;
+        return true;
+    }
+
+    // Each read assumes the caller checked Has(); a read past the end yields
+    // zero and leaves the cursor at the end.
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Unsigned(2)); }
+    std::int16_t S16() { return static_cast<std::int16_t>(U16()); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Unsigned(4)); }
+    std::int32_t S32() { return static_cast<std::int32_t>(U32()); }
+    float F32() {
+        const std::uint32_t bits = U32();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    // Copies `count` bytes into `out`.
+    void Bytes(char* out, std::size_t count) {
+        if (!Has(count)) {
+            std::memset(out, 0, count);
+            pos_ = size_;
+            return;
+        }
+        std::memcpy(out, data_ + pos_, count);
+        pos_ += count;
+    }
+
+private:
+    std::uint64_t Unsigned(std::size_t bytes) {
+        if (!Has(bytes)) {
+            pos_ = size_;
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < bytes; ++i) value |= std::uint64_t{data_[pos_ + i]} << (8 * i);
+        pos_ += bytes;
+        return value;
+    }
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// Reads a whole file; false when it cannot be opened or read.
+bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes);

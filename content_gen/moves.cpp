@@ -1,0 +1,782 @@
+#include "content_gen/moves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "fight/fight.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Clip building: key poses eased into one another.
+class Builder {
+public:
+    explicit Builder(const Pose& start) { frames_.push_back({start}); }
+
+    // Eases from the last pose to `pose` over `count` frames.
+    Builder& To(const Pose& pose, int count, int event = 0, int attack = 0) {
+        const Pose from = frames_.back().pose;
+        for (int i = 1; i <= count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count);
+            const float eased = t * t * (3.0f - 2.0f * t);
+            frames_.push_back({Blend(from, pose, eased), event, attack});
+        }
+        return *this;
+    }
+    Builder& Hold(int count, int event = 0, int attack = 0) {
+        const Pose pose = frames_.back().pose;
+        for (int i = 0; i < count; ++i) frames_.push_back({pose, event, attack});
+        return *this;
+    }
+    int Size() const { return static_cast<int>(frames_.size()); }
+    Clip_Frame& Frame(int i) { return frames_.at(static_cast<std::size_t>(i)); }
+    Clip Done(int alt = 0, int link = 0) {
+        // A clip never ends on an attack frame.
+        if (frames_.back().event >= 2) Hold(1);
+        return {frames_, alt, link};
+    }
+
+private:
+    std::vector<Clip_Frame> frames_;
+};
+
+constexpr int shout_face = 700;
+constexpr int hurt_face = 600;
+constexpr int ground_impact = 5;
+
+// Feet planted on the floor, `front` and `back` along z from their rest
+// place; `lift` raises them (a crouch is drawn lower than a stand by the
+// difference of the two height offsets, so its feet are posed that much higher).
+void Plant_Feet(const Body& body, Pose& pose, float front, float back, float lift = 0.0f) {
+    const Vec3 right = body.joint[10], left = body.joint[16];
+    Reach(body, pose, 8, {right.x, right.y + lift, right.z + front});
+    Reach(body, pose, 14, {left.x, left.y + lift, left.z + back});
+    // Feet flat on the floor.
+    pose.bend[10] = -(pose.bend[8] + pose.bend[9]) - pose.pitch - pose.bend[4];
+    pose.bend[16] = -(pose.bend[14] + pose.bend[15]) - pose.pitch - pose.bend[4];
+}
+
+// Fists up: the leading hand forward by the stance.
+void Guard_Hands(const Body& body, Pose& pose, int stance, float raise = 0.0f) {
+    const int lead = stance == 0 ? 5 : 11, rear = stance == 0 ? 11 : 5;
+    const auto l = static_cast<std::size_t>(lead), r = static_cast<std::size_t>(rear);
+    Reach(body, pose, lead, {body.joint[l].x * 0.7f, pose.root.y + 1.1f + raise, pose.root.z + 1.9f});
+    Reach(body, pose, rear, {body.joint[r].x * 0.6f, pose.root.y + 1.0f + raise, pose.root.z + 1.0f});
+}
+
+Pose Standing(const Body& body, int stance = 0, float bob = 0.0f) {
+    Pose p;
+    p.root = {0, -0.25f - bob, 0};
+    p.pitch = 4;
+    Guard_Hands(body, p, stance);
+    Plant_Feet(body, p, stance == 0 ? 0.6f : -0.6f, stance == 0 ? -0.6f : 0.6f);
+    return p;
+}
+
+Pose Crouching(const Body& body, int stance = 0) {
+    Pose p;
+    p.root = {0, -2.6f, 0.2f};
+    p.pitch = 14;
+    Guard_Hands(body, p, stance);
+    Plant_Feet(body, p, 0.9f, -0.5f, body.stand - body.crouch);
+    return p;
+}
+
+Pose Airborne(const Body& body) {
+    Pose p;
+    p.root = {0, 0.3f, 0};
+    p.pitch = 8;
+    Guard_Hands(body, p, 0, 0.2f);
+    Reach(body, p, 8, {body.joint[10].x, -4.2f, 1.6f});
+    Reach(body, p, 14, {body.joint[16].x, -4.8f, 0.4f});
+    return p;
+}
+
+// Lying flat on the back, head away from the opponent.
+Pose Lying(const Body& body) {
+    Pose p;
+    p.pitch = -90;
+    p.root = {0, body.floor_y + 0.85f, -1.2f};
+    p.bend[5] = 20;
+    p.bend[11] = 20;
+    p.spread[5] = 40;
+    p.spread[11] = -40;
+    p.bend[9] = 10;
+    p.bend[15] = 25;
+    p.bend[8] = -10;
+    p.bend[14] = -20;
+    return p;
+}
+
+Pose Flinch(const Body& body, float amount) {
+    Pose p = Standing(body);
+    p.pitch = -14 * amount;
+    p.root.z -= 0.4f * amount;
+    p.bend[2] = -25 * amount;
+    Plant_Feet(body, p, 0.3f, -0.9f);
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Attacks.
+struct Attack {
+    int limb;          // 7 or 13 (hands), 10 or 16 (feet), 19 (weapon)
+    float height;      // target height, model space
+    float reach;       // target distance forward of the body centre
+    int windup, active, recovery;
+    int kind, level = 0;
+    float lunge = 0.0f;
+};
+
+int Upper_Of(int limb) {
+    switch (limb) {
+        case 7: case 19: return 5;
+        case 13: return 11;
+        case 10: return 8;
+        default: return 14;
+    }
+}
+
+Pose Strike_Pose(const Body& body, const Pose& base, const Attack& a) {
+    Pose p = base;
+    const bool kick = a.limb == 10 || a.limb == 16;
+    p.root.z = base.root.z + a.lunge;
+    p.pitch = base.pitch + (kick ? -12.0f : 12.0f);
+    const int upper = Upper_Of(a.limb);
+    const Vec3 pivot = body.joint[static_cast<std::size_t>(upper)];
+    Reach(body, p, upper, {pivot.x, a.height, a.reach + a.lunge});
+    if (a.limb == 19) p.weapon = true;
+    if (kick) {
+        // Stand on the other leg; the striking foot points.
+        const int other = upper == 8 ? 14 : 8;
+        const Vec3 foot = body.joint[static_cast<std::size_t>(other + 2)];
+        Reach(body, p, other, {foot.x, foot.y + (base.root.y + 0.25f), foot.z + a.lunge});
+        p.bend[static_cast<std::size_t>(upper + 2)] = 40;
+    }
+    return p;
+}
+
+Pose Chamber_Pose(const Body& body, const Pose& base, const Attack& a) {
+    Pose p = base;
+    const int upper = Upper_Of(a.limb);
+    const Vec3 pivot = body.joint[static_cast<std::size_t>(upper)];
+    const bool kick = a.limb == 10 || a.limb == 16;
+    if (kick) {
+        Reach(body, p, upper, {pivot.x, pivot.y - 1.2f + base.root.y, 2.2f});
+    } else {
+        Reach(body, p, upper, {pivot.x, base.root.y + 0.6f, base.root.z - 0.4f});
+        p.yaw = upper == 5 ? 12.0f : -12.0f;
+    }
+    if (a.limb == 19) p.weapon = true;
+    return p;
+}
+
+// Adds one strike to a clip; returns the index after its active frames.
+int Add_Strike(const Body& body, Builder& b, const Pose& base, const Attack& a) {
+    b.To(Chamber_Pose(body, base, a), a.windup, -201, shout_face);
+    // Only the first wind-up frame cues the swing.
+    for (int i = b.Size() - a.windup + 1; i < b.Size(); ++i) b.Frame(i).event = 0;
+    const Pose strike = Strike_Pose(body, base, a);
+    b.To(strike, 2, a.limb, a.kind + 100 * a.level);
+    b.Hold(a.active - 2 > 0 ? a.active - 2 : 0, a.limb, a.kind + 100 * a.level);
+    return b.Size();
+}
+
+Clip Attack_Clip(const Body& body, const Pose& base, const std::vector<Attack>& strikes, int windup_extra = 0,
+                 bool super = false) {
+    Builder b(base);
+    b.Hold(1);
+    if (windup_extra > 0) b.Hold(windup_extra, 0, shout_face);
+    const int freeze_end = b.Size();
+    int after = 0;
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        after = Add_Strike(body, b, base, strikes[i]);
+        // A gap frame between strikes starts each hit as a new attack.
+        if (i + 1 < strikes.size()) b.Hold(1);
+    }
+    b.To(base, strikes.back().recovery);
+    const int link = std::min(after + 3, b.Size() - 6);
+    return b.Done(super ? freeze_end : 0, link);
+}
+
+// ---------------------------------------------------------------------------
+// Shared moves.
+
+Clip Idle_Clip(const Body& body, int stance) {
+    Builder b(Standing(body, stance));
+    b.To(Standing(body, stance, 0.15f), 20).To(Standing(body, stance), 19);
+    return b.Done();
+}
+
+Clip Walk_Clip(const Body& body, int stance, float direction) {
+    Pose a = Standing(body, stance), c = Standing(body, stance);
+    Plant_Feet(body, a, 0.9f * direction, -0.5f * direction);
+    Plant_Feet(body, c, -0.3f * direction, 0.9f * direction);
+    a.root.y += 0.1f;
+    c.root.y += 0.1f;
+    Builder b(Standing(body, stance));
+    b.To(a, 6).To(Standing(body, stance), 6).To(c, 6).To(Standing(body, stance), 5);
+    return b.Done();
+}
+
+Clip Dash_Clip(const Body& body, float distance) {
+    Pose lean = Standing(body);
+    lean.pitch = distance > 0 ? 20.0f : -10.0f;
+    lean.root.z = distance * 0.5f;
+    lean.root.y -= 0.4f;
+    Plant_Feet(body, lean, 1.0f, -1.0f);
+    Pose end = Standing(body);
+    end.root.z = distance;
+    Plant_Feet(body, end, 0.6f, -0.6f);
+    Builder b(Standing(body));
+    b.To(lean, 7).To(end, 8);
+    return b.Done();
+}
+
+Clip Turn_Clip(const Body& body, bool crouched) {
+    const Pose base = crouched ? Crouching(body) : Standing(body);
+    Pose turned = base;
+    turned.yaw = 180;
+    Builder b(base);
+    b.To(turned, 8);
+    return b.Done();
+}
+
+Clip Guard_Clip(const Body& body, bool crouched) {
+    const Pose base = crouched ? Crouching(body) : Standing(body);
+    Pose guard = base;
+    guard.pitch -= 4;
+    Guard_Hands(body, guard, 0, 0.6f);
+    Reach(body, guard, 5, {body.joint[5].x * 0.4f, base.root.y + 1.6f, base.root.z + 1.3f});
+    Reach(body, guard, 11, {body.joint[11].x * 0.4f, base.root.y + 1.3f, base.root.z + 1.3f});
+    Builder b(base);
+    b.To(guard, 4).Hold(15).To(base, 4);
+    return b.Done();
+}
+
+Clip Jump_Clip(const Body& body) {
+    Pose prep = Standing(body);
+    prep.root.y -= 1.0f;
+    Plant_Feet(body, prep, 0.5f, -0.5f);
+    Builder b(Standing(body));
+    b.To(prep, 4).To(Airborne(body), 6).Hold(22).To(prep, 4).Hold(2).To(Standing(body), 6);
+    return b.Done();
+}
+
+Clip Land_Clip(const Body& body) {
+    Pose prep = Standing(body);
+    prep.root.y -= 1.0f;
+    Plant_Feet(body, prep, 0.5f, -0.5f);
+    Builder b(prep);
+    b.To(Standing(body), 7);
+    return b.Done();
+}
+
+Clip Win_Clip(const Body& body, int variant) {
+    Pose win = Standing(body);
+    switch (variant) {
+        case 0:  // a fist raised high
+            Reach(body, win, 5, {body.joint[5].x + 0.3f, 4.5f, 0.3f});
+            break;
+        case 1:  // arms crossed on the chest
+            Reach(body, win, 5, {-0.2f, 0.4f, 1.0f});
+            Reach(body, win, 11, {0.2f, 0.2f, 1.0f});
+            win.bend[2] = 10;
+            break;
+        default:  // both arms up
+            Reach(body, win, 5, {body.joint[5].x + 0.6f, 4.2f, 0.0f});
+            Reach(body, win, 11, {body.joint[11].x - 0.6f, 4.2f, 0.0f});
+            win.bend[2] = -15;
+            break;
+    }
+    Plant_Feet(body, win, 0.2f, -0.2f);
+    Builder b(Standing(body));
+    b.To(win, 14, 0, 1).Hold(45);
+    return b.Done();
+}
+
+Clip Lose_Clip(const Body& body) {
+    Pose slump = Standing(body);
+    slump.pitch = 18;
+    slump.bend[2] = 30;
+    Reach(body, slump, 5, {body.joint[5].x, -1.8f, 0.3f});
+    Reach(body, slump, 11, {body.joint[11].x, -1.8f, 0.3f});
+    Builder b(slump);
+    b.Hold(39);
+    return b.Done();
+}
+
+Clip Crouch_Down_Clip(const Body& body) {
+    Builder b(Standing(body));
+    b.To(Crouching(body), 6);
+    return b.Done();
+}
+
+Clip Crouch_Up_Clip(const Body& body) {
+    Builder b(Crouching(body));
+    b.To(Standing(body), 6);
+    return b.Done();
+}
+
+Clip Crouch_Hold_Clip(const Body& body) {
+    Pose low = Crouching(body);
+    low.root.y -= 0.1f;
+    Plant_Feet(body, low, 0.9f, -0.5f, body.stand - body.crouch);
+    Builder b(Crouching(body));
+    b.To(low, 15).To(Crouching(body), 14);
+    return b.Done();
+}
+
+Clip Lying_Clip(const Body& body) {
+    Builder b(Lying(body));
+    b.Hold(3);
+    return b.Done();
+}
+
+Clip Roll_Back_Clip(const Body& body) {
+    Pose curled = Lying(body);
+    curled.pitch = -150;
+    curled.root.z -= 1.5f;
+    curled.bend[8] = -110;
+    curled.bend[14] = -110;
+    curled.bend[9] = 120;
+    curled.bend[15] = 120;
+    Pose after = Lying(body);
+    after.root.z -= 3.0f;
+    Builder b(Lying(body));
+    b.To(curled, 10).To(after, 9);
+    return b.Done();
+}
+
+Clip Get_Up_Clip(const Body& body) {
+    Pose sitting = Lying(body);
+    sitting.pitch = -30;
+    sitting.root = {0, body.floor_y + 3.2f, -0.8f};
+    sitting.bend[8] = -80;
+    sitting.bend[14] = -80;
+    sitting.bend[9] = 100;
+    sitting.bend[15] = 100;
+    Builder b(Lying(body));
+    b.To(sitting, 10, 0, hurt_face).To(Crouching(body), 7).To(Standing(body), 6);
+    return b.Done();
+}
+
+// Knocked down: thrown back, meets the floor at frame 20, lies until the end.
+Clip Knockdown_Clip(const Body& body, int air_frames) {
+    Pose flying = Flinch(body, 1.0f);
+    flying.pitch = -50;
+    flying.root = {0, -1.0f, -1.5f};
+    Reach(body, flying, 8, {body.joint[10].x, -6.0f, 1.5f});
+    Reach(body, flying, 14, {body.joint[16].x, -6.5f, 1.0f});
+    Builder b(Flinch(body, 1.0f));
+    b.Hold(1, 0, hurt_face).To(flying, air_frames - 1, 0, hurt_face).To(Lying(body), 19 - air_frames, 0, hurt_face);
+    b.Hold(1, 2, ground_impact);
+    Pose bounce = Lying(body);
+    bounce.root.y += 0.4f;
+    b.To(bounce, 3).To(Lying(body), 3).Hold(23);
+    return b.Done();
+}
+
+Clip Ko_Fall_Clip(const Body& body) {
+    Pose knees = Standing(body);
+    knees.root.y = body.floor_y + 6.5f;
+    knees.pitch = 20;
+    knees.bend[2] = 35;
+    Reach(body, knees, 5, {body.joint[5].x, knees.root.y - 2.5f, 0.5f});
+    Reach(body, knees, 11, {body.joint[11].x, knees.root.y - 2.5f, 0.5f});
+    Pose down = Lying(body);
+    down.pitch = 90;  // face down
+    down.root.z = 1.0f;
+    Builder b(Flinch(body, 0.6f));
+    b.Hold(2, 0, hurt_face).To(knees, 14, 0, hurt_face).Hold(6, 0, hurt_face).To(down, 8, 0, hurt_face);
+    b.Hold(1, 2, ground_impact).Hold(28);
+    return b.Done();
+}
+
+Clip Hit_Clip(const Body& body, float amount, int length) {
+    Builder b(Flinch(body, amount));
+    b.Hold(length / 3, 0, hurt_face).To(Standing(body), length - length / 3 - 1);
+    return b.Done();
+}
+
+Clip Crouch_Hit_Clip(const Body& body) {
+    Pose hit = Crouching(body);
+    hit.pitch = -8;
+    hit.bend[2] = -20;
+    Builder b(hit);
+    b.Hold(5, 0, hurt_face).To(Crouching(body), 10);
+    return b.Done();
+}
+
+Clip Juggle_Land_Clip(const Body& body) {
+    Pose tumble = Airborne(body);
+    tumble.pitch = -40;
+    Builder b(Flinch(body, 1.0f));
+    b.To(tumble, 10, 0, hurt_face).Hold(18, 0, hurt_face).To(Standing(body), 2);
+    return b.Done();
+}
+
+Clip Stagger_Clip(const Body& body, int length) {
+    Pose left = Flinch(body, 0.5f), right = Flinch(body, 0.5f);
+    left.roll = 10;
+    right.roll = -10;
+    Builder b(Standing(body));
+    for (int i = 0; i < length / 10; ++i) b.To(left, 5, 0, hurt_face).To(right, 5, 0, hurt_face);
+    b.To(Standing(body), 4);
+    return b.Done();
+}
+
+Clip Charge_Clip(const Body& body) {
+    Pose charge = Standing(body);
+    charge.root.y -= 0.6f;
+    Reach(body, charge, 5, {body.joint[5].x + 1.0f, -0.5f, 0.6f});
+    Reach(body, charge, 11, {body.joint[11].x - 1.0f, -0.5f, 0.6f});
+    Plant_Feet(body, charge, 0.9f, -0.9f);
+    Pose shake = charge;
+    shake.root.y += 0.15f;
+    Builder b(Standing(body));
+    b.To(charge, 12, 0, shout_face).Hold(13, 0, shout_face);  // frames 1..25
+    for (int i = 0; i < 4; ++i) b.To(shake, 2, 0, shout_face).To(charge, 2, 0, shout_face);  // 26..41 loop
+    b.Hold(1, 0, shout_face).To(Standing(body), 10);
+    return b.Done();
+}
+
+Clip Evade_Clip(const Body& body, float distance) {
+    Pose duck = Crouching(body);
+    duck.root.y -= 0.8f;
+    duck.pitch = 35;
+    Plant_Feet(body, duck, 1.0f, -0.6f);
+    Builder b(Standing(body));
+    if (distance != 0.0f) {
+        Pose rolling = duck;
+        rolling.pitch = 200;
+        rolling.root.z = distance * 0.5f;
+        rolling.root.y = body.floor_y + 3.0f;
+        Pose rolled = Crouching(body);
+        rolled.root.z = distance;
+        Plant_Feet(body, rolled, distance + 0.9f, distance - 0.5f);
+        b.To(duck, 5).To(rolling, 12).To(rolled, 12).Hold(10);
+    } else {
+        b.To(duck, 6).Hold(20).To(Crouching(body), 13);
+    }
+    return b.Done();
+}
+
+// The thrower: grab, lift, slam; the slam is a burning hit.
+Clip Throw_Clip(const Body& body, int length) {
+    Pose grab = Standing(body);
+    grab.pitch = 15;
+    Reach(body, grab, 5, {body.joint[5].x * 0.5f, 0.0f, 3.4f});
+    Reach(body, grab, 11, {body.joint[11].x * 0.5f, 0.0f, 3.4f});
+    Pose lift = grab;
+    lift.pitch = -10;
+    Reach(body, lift, 5, {body.joint[5].x * 0.5f, 3.5f, 2.0f});
+    Reach(body, lift, 11, {body.joint[11].x * 0.5f, 3.5f, 2.0f});
+    Pose slam = grab;
+    slam.pitch = 35;
+    slam.root.y -= 1.0f;
+    Reach(body, slam, 5, {body.joint[5].x * 0.5f, -4.0f, 3.4f});
+    Reach(body, slam, 11, {body.joint[11].x * 0.5f, -4.0f, 3.4f});
+    Plant_Feet(body, slam, 0.9f, -0.9f);
+    Builder b(Standing(body));
+    b.To(grab, 6, -203, shout_face).Hold(6).To(lift, 12, 0, shout_face).To(slam, 8);
+    b.Hold(3, 7, 30);  // the damage
+    const int link = b.Size() + 2;  // follow-ups chain in after the slam
+    b.Hold(1).To(Standing(body), std::max(8, length - b.Size()));
+    return b.Done(0, link);
+}
+
+// The thrown: seized, lifted over, slammed onto the floor, lying.
+Clip Thrown_Clip(const Body& body, int length) {
+    Pose seized = Flinch(body, 0.6f);
+    seized.root.z = 0.8f;
+    Pose lifted = seized;
+    lifted.root = {0, 2.5f, 1.2f};
+    lifted.pitch = -60;
+    Reach(body, lifted, 8, {body.joint[10].x, -6.5f, 0.5f});
+    Reach(body, lifted, 14, {body.joint[16].x, -6.5f, 0.5f});
+    Pose down = Lying(body);
+    down.root.z = 1.2f;
+    Builder b(Standing(body));
+    b.To(seized, 6, 0, hurt_face).Hold(6, 0, hurt_face).To(lifted, 12, 0, hurt_face).To(down, 8, 0, hurt_face);
+    b.Hold(1, 2, ground_impact);
+    b.Hold(std::max(10, length - b.Size()));
+    return b.Done();
+}
+
+Clip Clash_Clip(const Body& body) {
+    Pose pushed = Flinch(body, 0.7f);
+    pushed.root.z = -0.8f;
+    Builder b(Standing(body));
+    b.To(pushed, 6).Hold(6).To(Standing(body), 7);
+    return b.Done();
+}
+
+Clip Parry_Clip(const Body& body) {
+    Pose parry = Standing(body);
+    Reach(body, parry, 5, {0.2f, 1.5f, 2.0f});
+    Reach(body, parry, 11, {-0.2f, 1.2f, 1.8f});
+    Builder b(Standing(body));
+    b.To(parry, 3).Hold(20).To(Standing(body), 6);
+    return b.Done();
+}
+
+// ---------------------------------------------------------------------------
+// Own attacks.
+
+// The generic forms of command moves, chosen by move number.
+std::vector<Attack> Command_Form(const Body& body, int move, int character) {
+    const float floor = body.floor_y;
+    const float punch = 4.6f, kick = 5.0f;
+    switch ((move * 7 + character) % 8) {
+        case 0: return {{7, -0.5f, punch, 4, 3, 2, 1}, {13, -0.5f, punch, 2, 3, 2, 1}, {7, 0.2f, punch, 3, 4, 14, 7}};
+        case 1: return {{13, 1.2f, 3.8f, 8, 5, 18, 16}};
+        case 2: return {{16, 1.0f, kick, 8, 4, 16, 33}};
+        case 3: return {{10, floor + 1.2f, kick, 7, 4, 16, 12}};
+        case 4: return {{7, -0.8f, punch, 8, 4, 16, 34, 0, 0.6f}};
+        case 5: return {{7, -0.2f, punch, 9, 4, 18, 24}};
+        case 6: return {{10, -1.2f, kick, 9, 5, 18, 20, 0, 1.4f}};
+        default: return {{13, -0.6f, punch, 6, 4, 14, 23}};
+    }
+}
+
+bool Is_Throw_Starter(int character, int move) {
+    switch (move) {
+        case 197: return character == 0 || character == 2 || character == 7 || character == 8 || character == 9 ||
+                         character == 11 || character == 12 || character == 13 || character == 14;
+        case 198: return character == 8;
+        case 273: return character == 0 || character == 2 || character == 4 || character == 7 || character == 8 ||
+                         character == 10 || character == 11 || character == 12 || character == 14;
+        case 274: return character == 0 || character == 4 || character == 11 || character == 14;
+        case 220: case 221: return character == 0 || character == 9 || character == 11 || character == 12 ||
+                                   character == 13 || character == 14;
+        case 299: return character == 3 || character == 10;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::vector<Move_Clip> Shared_Clips(const Body& body) {
+    std::vector<Move_Clip> clips;
+    auto add = [&](std::vector<int> moves, Clip clip) { clips.push_back({std::move(moves), std::move(clip)}); };
+    add({0, 22}, Idle_Clip(body, 0));
+    add({23, 24}, Idle_Clip(body, 23));
+    add({1}, Walk_Clip(body, 0, 1));
+    add({25}, Walk_Clip(body, 23, 1));
+    add({2}, Walk_Clip(body, 0, -1));
+    add({26}, Walk_Clip(body, 23, -1));
+    add({3, 5}, Dash_Clip(body, 3.5f));
+    add({4}, Dash_Clip(body, -3.5f));
+    add({7}, Turn_Clip(body, false));
+    add({36, 41, 42}, Turn_Clip(body, true));
+    add({8}, Guard_Clip(body, false));
+    add({35}, Guard_Clip(body, true));
+    add({9, 21}, Jump_Clip(body));
+    add({10, 11}, Land_Clip(body));
+    add({12}, Win_Clip(body, 0));
+    add({13}, Win_Clip(body, 1));
+    add({14}, Win_Clip(body, 2));
+    add({18}, Lose_Clip(body));
+    add({30}, Crouch_Down_Clip(body));
+    add({31}, Crouch_Up_Clip(body));
+    add({32, 33, 34}, Crouch_Hold_Clip(body));
+    add({50, 51}, Lying_Clip(body));
+    add({55}, Roll_Back_Clip(body));
+    add({56, 57}, Get_Up_Clip(body));
+    add({80, 81}, Throw_Clip(body, 70));
+    std::vector<int> thrown;
+    for (int m = 82; m <= 101; ++m) thrown.push_back(m);
+    for (int m = 410; m <= 441; ++m) thrown.push_back(m);
+    add(thrown, Thrown_Clip(body, 70));
+    std::vector<int> throws;
+    for (int m = 340; m <= 372; ++m) throws.push_back(m);
+    add(throws, Throw_Clip(body, 90));
+    add({116, 117}, Clash_Clip(body));
+    add({138}, Parry_Clip(body));
+    add({150, 152, 153, 154, 155}, Hit_Clip(body, 0.7f, 18));
+    add({145, 146, 149}, Hit_Clip(body, 1.0f, 22));
+    add({156}, Stagger_Clip(body, 30));
+    add({159, 160}, Crouch_Hit_Clip(body));
+    add({157, 158, 167}, Knockdown_Clip(body, 17));
+    std::vector<int> knockdowns = {143, 144, 147, 148, 161, 162, 163, 164, 165, 166, 171, 172, 173, 174, 175};
+    for (int m = 105; m <= 115; ++m) knockdowns.push_back(m);
+    for (int m = 119; m <= 129; ++m) knockdowns.push_back(m);
+    add(knockdowns, Knockdown_Clip(body, 8));
+    add({170}, Ko_Fall_Clip(body));
+    add({176, 177}, Juggle_Land_Clip(body));
+    add({521}, Stagger_Clip(body, 40));
+    add({597}, Evade_Clip(body, 0.0f));
+    add({598}, Evade_Clip(body, 5.0f));
+    add({599}, Charge_Clip(body));
+    return clips;
+}
+
+std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
+    std::vector<Move_Clip> clips;
+    auto add = [&](std::vector<int> moves, Clip clip) { clips.push_back({std::move(moves), std::move(clip)}); };
+    const float floor = body.floor_y;
+    const float arms = body.upper_arm + body.forearm;
+    const float punch = 4.4f + (arms - 3.8f) * 0.6f;
+    const float kick = 5.0f;
+    const int weapon = Has_Weapon_Bones(character) ? 19 : 7;
+    const Pose stand = Standing(body), stand23 = Standing(body, 23), crouch = Crouching(body), air = Airborne(body);
+
+    // The crouch family, on this character's own legs.
+    add({30}, Crouch_Down_Clip(body));
+    add({31}, Crouch_Up_Clip(body));
+    add({32, 33, 34}, Crouch_Hold_Clip(body));
+    add({35}, Guard_Clip(body, true));
+    add({36, 41, 42}, Turn_Clip(body, true));
+
+    // Buttons.
+    add({180}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}));
+    add({240}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}));
+    add({241}, Attack_Clip(body, stand23, {{weapon, 1.2f, punch, 7, 3, 12, 2}}));
+    add({210}, Attack_Clip(body, stand, {{10, -1.5f, kick, 4, 3, 10, 1}}));
+    add({290}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}));
+    add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}));
+    add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}));
+    add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}));
+    add({38}, Attack_Clip(body, crouch, {{10, floor + 1.0f, kick, 4, 3, 9, 9}}));
+    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}));
+    add({40}, Attack_Clip(body, crouch, {{16, floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}));
+    add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}));
+    add({188}, Attack_Clip(body, stand, {{7, -2.2f, punch, 6, 4, 14, 22}}));
+    add({189}, Attack_Clip(body, stand, {{weapon, 1.4f, punch - 0.4f, 10, 4, 14, 2}}));
+    add({211}, Attack_Clip(body, crouch, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}));
+    add({216}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}));
+    add({217}, Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}));
+    // In the air: punches and kicks down at a standing opponent.
+    add({325, 326}, Attack_Clip(body, air, {{7, -2.5f, 3.8f, 3, 5, 6, 2}}));
+    add({327, 328}, Attack_Clip(body, air, {{13, -2.5f, 3.8f, 3, 5, 6, 2}}));
+    add({219, 229}, Attack_Clip(body, air, {{10, -4.0f, 4.4f, 3, 5, 6, 8}}));
+    add({298, 289}, Attack_Clip(body, air, {{16, -4.0f, 4.4f, 3, 5, 6, 11}}));
+
+    // Command moves, supers and their follow-ups.
+    std::set<int> supers, commands;
+    for (int slot = 0; slot < 32; ++slot) {
+        const int move = command_table[static_cast<std::size_t>(character)][static_cast<std::size_t>(slot)];
+        if (move == 999) continue;
+        (slot < 12 ? supers : commands).insert(move);
+    }
+    for (const Chain_Entry& entry : chain_table[static_cast<std::size_t>(character)]) {
+        if (entry.to_move != 0xFFFF && entry.to_move >= 36) commands.insert(entry.to_move);
+    }
+    for (int move : {190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 220, 221, 226, 227, 228, 266, 267,
+                     268, 269, 270, 271, 272, 273, 274, 299, 300, 305, 306, 307}) {
+        commands.insert(move);
+    }
+    std::set<int> done = {180, 181, 188, 189, 210, 211, 216, 217, 240, 241, 242, 250, 37, 38, 39, 40, 43, 44,
+                          219, 229, 289, 298, 325, 326, 327, 328};
+    for (int move : supers) {
+        if (done.contains(move)) continue;
+        done.insert(move);
+        std::vector<Attack> strikes;
+        if (Is_Throw_Starter(character, move)) {
+            strikes = {{7, -0.4f, punch - 0.5f, 6, 4, 16, move == 197 && character != 2 && character != 7 &&
+                                                                   character != 8 && character != 12 ? 3 : 7, 1}};
+        } else {
+            strikes = {{7, 0.0f, punch, 4, 3, 2, 7, 1}, {13, -0.6f, punch, 3, 3, 2, 7, 1},
+                       {weapon == 19 ? 19 : 10, -0.8f, kick, 4, 4, 20, 10, 2, 0.8f}};
+        }
+        add({move}, Attack_Clip(body, stand, strikes, 18, true));
+    }
+    for (int move : commands) {
+        if (done.contains(move) || move >= 600) continue;
+        if (move >= 340 && move <= 441) continue;  // throws are shared
+        done.insert(move);
+        if (move == 500 || move == 510) {
+            add({move}, Throw_Clip(body, 50));
+            continue;
+        }
+        if (Is_Throw_Starter(character, move)) {
+            const int kind = move == 197 && (character == 0 || character == 9 || character == 11 || character == 13 ||
+                                             character == 14) ? 3 : 7;
+            add({move}, Attack_Clip(body, stand, {{7, -0.4f, punch - 0.5f, 7, 4, 14, kind}}));
+            continue;
+        }
+        add({move}, Attack_Clip(body, stand, Command_Form(body, move, character)));
+    }
+    // Guard cancel and wake-up attack; the guard cancel freezes the
+    // opponent until its wind-up ends.
+    add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, 14, true));
+    add({522}, Attack_Clip(body, crouch, {{10, -1.2f, kick, 10, 4, 22, 10}}));
+    return clips;
+}
+
+Clip Opening_Clip(int fighter, const Body& body) {
+    // A kata: stances, strikes into the air and a bow; no attacking event.
+    Builder b(Standing(body));
+    Fixed_Random random(static_cast<std::uint32_t>(fighter + 7));
+    while (b.Size() < 1290) {
+        const int limb = std::array{7, 13, 10, 16}[static_cast<std::size_t>(random.Below(4))];
+        Attack a{limb, limb == 7 || limb == 13 ? 0.5f : -0.5f, 4.5f, 8, 6, 16, 0};
+        const Pose base = random.Below(3) == 0 ? Crouching(body) : Standing(body, random.Below(2) == 0 ? 0 : 23);
+        b.To(base, 18).Hold(10);
+        b.To(Chamber_Pose(body, base, a), a.windup, -201).To(Strike_Pose(body, base, a), 3).Hold(a.active);
+        b.To(base, a.recovery).Hold(6 + random.Below(20));
+    }
+    Pose bow = Standing(body);
+    bow.pitch = 40;
+    bow.bend[2] = 20;
+    b.To(bow, 20).Hold(20).To(Standing(body), 20);
+    Clip clip = b.Done();
+    for (Clip_Frame& f : clip.frames) {
+        if (f.event > 0) f.event = 0;  // the scene raises sound cues only
+        f.attack = 0;
+    }
+    return clip;
+}
+
+void Timeline::Pad(int frames, const Pose& pose) {
+    for (int i = 0; i < frames; ++i) {
+        if (keyframe.size() % 2 == 0 || keyframes.empty()) keyframes.push_back(pose);
+        keyframe.push_back(static_cast<int>(keyframes.size()) - 1);
+        event.push_back(0);
+        attack.push_back(0);
+    }
+}
+
+void Timeline::Add(const std::vector<int>& move_numbers, const Clip& clip) {
+    const int first = Frame_Count();
+    const int base_keyframe = static_cast<int>(keyframes.size());
+    for (std::size_t i = 0; i < clip.frames.size(); ++i) {
+        if (i % 2 == 0) keyframes.push_back(clip.frames[i].pose);
+        keyframe.push_back(base_keyframe + static_cast<int>(i / 2));
+        event.push_back(clip.frames[i].event);
+        attack.push_back(clip.frames[i].attack);
+    }
+    const int last = Frame_Count() - 1;
+    const int alt = clip.link > 0 || clip.alt > 0 ? first + std::max(clip.alt, 0) : 0;
+    const int link = clip.link > 0 ? first + clip.link : 0;
+    for (int move : move_numbers) moves[move] = {first, last, alt, link};
+}
+
+Bytes Table_File(const Timeline& timeline) {
+    Bytes out;
+    for (int move = 0; move < 1000; ++move) {
+        const auto found = timeline.moves.find(move);
+        out.I16(found != timeline.moves.end() ? found->second[0] : 0);
+        out.I16(found != timeline.moves.end() ? found->second[1] : 0);
+    }
+    for (int move = 0; move < 1000; ++move) {
+        const auto found = timeline.moves.find(move);
+        out.I16(found != timeline.moves.end() ? found->second[2] : 0);
+        out.I16(found != timeline.moves.end() ? found->second[3] : 0);
+    }
+    const int n = timeline.Frame_Count() - 1;
+    out.I16(n);
+    out.I16(0);
+    for (int k : timeline.keyframe) out.I16(k);
+    for (int i = 0; i <= n; ++i) {
+        // Root offsets stay at zero: the poses carry the motion.
+        out.F32(0.0f);
+        out.F32(0.0f);
+        out.F32(0.0f);
+    }
+    for (int e : timeline.event) out.I16(e);
+    for (int a : timeline.attack) out.I16(a);
+    return out;
+}

@@ -1,0 +1,64 @@
+// Moves: the clips of motion that the frame tables point at, with the event
+// code and attack value of every frame.
+//
+// Conventions:
+//   - Frames 0..3 of the shared timeline are neutral padding, so no move
+//     starts before frame 4 and the event of "the frame before" always exists.
+//   - Attacks: wind-up frames show the shouting face (attack value 700), the
+//     active frames carry the attacking bone as event code (7 and 13 hands,
+//     10 and 16 feet, 19 the weapon) and the attack value kind + 100 x level,
+//     then recovery frames with event 0. No clip starts or ends on an attack
+//     frame. Hit reactions show the hurt face (attack value 600).
+//   - A falling body meets the floor on a frame with event 2 and attack value
+//     5; throws deal their damage with a burning hit (kinds 28..32), which
+//     needs no box test, while the thrower's move is a cinematic one.
+//   - Negative event codes are sound cues: -201 a swing, -203 a shout.
+//   - Table B: the alternative start is 0 except for supers and the guard
+//     cancel, whose freeze of the opponent ends after the wind-up; the link
+//     frame lies a few frames after an attack's active frames (0 for moves
+//     that are not attacks).
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "content_gen/motion.h"
+
+struct Clip_Frame {
+    Pose pose;
+    int event = 0;
+    int attack = 0;
+};
+
+struct Clip {
+    std::vector<Clip_Frame> frames;
+    int alt = 0;   // frame index of the alternative start, 0 for none
+    int link = 0;  // frame index of the link frame, 0 for none
+};
+
+// A clip and the move numbers that play it.
+struct Move_Clip {
+    std::vector<int> moves;
+    Clip clip;
+};
+// The shared moves (every character), solved on the given skeleton.
+std::vector<Move_Clip> Shared_Clips(const Body& body);
+// A character's own moves: attacks, throws and the crouch family.
+std::vector<Move_Clip> Own_Clips(int character, const Body& body);
+// The opening demo's recorded scene for one of its two fighters.
+Clip Opening_Clip(int fighter, const Body& body);
+
+// A timeline built from clips: keyframes (one per two frames of a clip),
+// per-frame keyframe numbers, events and attack values, and each move's
+// first and last frame, alternative start and link frame.
+struct Timeline {
+    std::vector<Pose> keyframes;
+    std::vector<int> keyframe, event, attack;
+    std::map<int, std::array<int, 4>> moves;  // move -> first, last, alt, link
+    // Appends a clip for the listed moves; identical moves share one range.
+    void Add(const std::vector<int>& move_numbers, const Clip& clip);
+    void Pad(int frames, const Pose& pose);
+    int Frame_Count() const { return static_cast<int>(keyframe.size()); }
+};
+
+Bytes Table_File(const Timeline& timeline);

@@ -1,0 +1,359 @@
+// The pictures of the screen sprite sets. Each set has a colour of its own.
+// Three kinds of picture, by how the screens draw them:
+//   - additive pictures (effect animations, glows, the continue backdrop):
+//     fully opaque on black, because the additive blend multiplies the
+//     screen by the picture's alpha and a transparent texel would blacken it;
+//   - HUD text and digits: drawn in the pixel font on a transparent ground;
+//   - backgrounds, portraits and plates: opaque pictures.
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "assets/file_names.h"
+#include "content_gen/characters.h"
+#include "content_gen/picture.h"
+
+namespace {
+
+std::string Stem(const std::string& file) { return file.substr(0, file.find('.')); }
+
+bool Starts_With(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Digit pictures: a stem prefix followed by one digit.
+bool Digit_Of(const std::string& stem, std::string& prefix, int& digit) {
+    static const std::array<const char*, 13> prefixes = {"t", "conti_", "cham_no", "combo_", "cr_t", "sl", "sm",
+                                                         "x", "vs_", "crf", "w", "ws", ""};
+    for (const char* p : prefixes) {
+        const std::string pre = p;
+        if (stem.size() == pre.size() + 1 && Starts_With(stem, pre) && std::isdigit(static_cast<unsigned char>(stem.back()))) {
+            prefix = pre;
+            digit = stem.back() - '0';
+            return true;
+        }
+    }
+    return false;
+}
+
+// Effect animations: a four-letter family and a four-digit frame number.
+struct Effect_Family {
+    const char* stem;
+    Colour colour;
+    int frames;
+};
+constexpr std::array<Effect_Family, 15> effect_families{{
+    {"hit2", {255, 200, 80}, 16}, {"gur1", {80, 160, 255}, 16}, {"down", {200, 180, 140}, 16},
+    {"ene1", {255, 120, 40}, 16}, {"ene2", {255, 60, 200}, 16}, {"blo1", {255, 240, 160}, 16},
+    {"blam", {255, 90, 30}, 16}, {"sspe", {120, 220, 255}, 20}, {"wave", {80, 255, 200}, 16},
+    {"gur2", {150, 200, 255}, 16}, {"exp1", {255, 160, 40}, 16}, {"exp2", {255, 220, 120}, 16},
+    {"fire", {255, 100, 20}, 16}, {"blo2", {200, 255, 120}, 16}, {"pow2", {255, 255, 120}, 16},
+}};
+
+Picture Effect_Frame(const Effect_Family& family, int frame) {
+    Picture p(64, 64, {0, 0, 0, 255});
+    const float t = static_cast<float>(frame - 1) / static_cast<float>(family.frames - 1);
+    const float fade = 1.0f - 0.8f * t;
+    Fixed_Random random(static_cast<std::uint32_t>(frame * 131 + family.stem[0] * 7 + family.stem[3]));
+    // A core that shrinks, a ring that grows and a few sparks flying out.
+    p.Glow(32, 32, 10.0f + 18.0f * (1.0f - t), Scaled(family.colour, fade));
+    const float ring = 6.0f + 24.0f * t;
+    for (int a = 0; a < 360; a += 3) {
+        const float rad = static_cast<float>(a) * 3.14159265f / 180.0f;
+        p.Glow(32.0f + ring * std::cos(rad), 32.0f + ring * std::sin(rad), 3.0f, Scaled(family.colour, 0.5f * fade));
+    }
+    for (int s = 0; s < 8; ++s) {
+        const float rad = random.Unit() * 6.2831853f;
+        const float dist = (0.3f + 0.7f * random.Unit()) * 28.0f * t + 4.0f;
+        p.Glow(32.0f + dist * std::cos(rad), 32.0f + dist * std::sin(rad), 4.0f, Scaled({255, 255, 255}, fade));
+    }
+    return p;
+}
+
+struct Caption_Size {
+    int width, height;
+};
+
+// Announcements are large; other captions fit a 128 x 32 plate.
+const std::map<std::string, std::string>& Captions() {
+    static const std::map<std::string, std::string> captions = {
+        {"fight", "FIGHT!"}, {"ko", "K.O."}, {"replay", "REPLAY"}, {"timeover", "TIME OVER"},
+        {"continue", "CONTINUE?"}, {"gameover", "GAME OVER"}, {"continu2", "CONTINUE"}, {"chall", "CHALLENGER"},
+        {"t_champ", "CHAMPION"}, {"t_challe", "CHALLENGER"}, {"t_start", "PRESS START"}, {"t_insert", "INSERT COIN"},
+        {"frstat", "FIRST ATTACK"}, {"hitcombo", "HIT COMBO"}, {"round", "ROUND"}, {"finalrnd", "FINAL ROUND"},
+        {"st1", "1"}, {"st2", "2"}, {"st3", "3"}, {"st4", "4"}, {"youwin", "YOU WIN"}, {"youlose", "YOU LOSE"},
+        {"perfct1", "PERFECT"}, {"perfct2", "PERFECT!"}, {"replyang", "REPLAY"}, {"t_crdit", "CREDIT"},
+        {"t_slsh", "/"}, {"keychng", "KEY CHANGE"}, {"rvrsl", "REVERSAL"}, {"1st", "1ST"}, {"2nd", "2ND"},
+        {"3rd", "3RD"}, {"4th", "4TH"}, {"5th", "5TH"}, {"smcoma", ","}, {"spfon1", "SUPER"}, {"spfon2", "SUPER!"},
+        {"smsqr", "x"}, {"congrat", "CONGRATULATIONS"}, {"congrat2", "CONGRATULATIONS!"}, {"slqus", "SELECT?"},
+        {"scom", "CPU"}, {"slcom", "COM"}, {"sp1p", "1P"}, {"sp2p", "2P"}, {"sp3p1", "3P"}, {"sp3p2", "3P"},
+        {"chslt1", "SELECT"}, {"chslt2", "SELECT"}, {"chslt3", "SELECT"}, {"chsltblk", "SELECT"},
+        {"slctply", "SELECT PLAYER"}, {"svs1", "VS"}, {"svs2", "VS"}, {"vstag1", "STAGE"}, {"vstag2", "STAGE"},
+        {"vfnlstg1", "FINAL STAGE"}, {"vfnlstg2", "FINAL STAGE"}, {"vs_vs", "VS"}, {"tfir", "FIGHT"},
+        {"advanc", "ADVANCED"}, {"fmly1", "STEEL"}, {"fmly2", "QUARRELS"}, {"pstrt1", "PUSH START"},
+        {"pstrt2", "PUSH START"}, {"insrt", "INSERT COIN"}, {"crdt", "CREDIT"}, {"crfbr", "/"},
+        {"ranking", "RANKING"}, {"wins", "WINS"}, {"wscoma", ","}, {"setup", "SETUP"}, {"gameleve", "GAME LEVEL"},
+        {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"}, {"coins", "COINS"},
+        {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"}, {"on", "ON"},
+        {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
+        {"mode", "MODE"}, {"g_fps", "FPS"}, {"1pa", "1P A"}, {"1pb", "1P B"}, {"1pc", "1P C"}, {"1pd", "1P D"},
+        {"2pa", "2P A"}, {"2pb", "2P B"}, {"2pc", "2P C"}, {"2pd", "2P D"}, {"punch1", "PUNCH 1"},
+        {"punch2", "PUNCH 2"}, {"kick1", "KICK 1"}, {"kick2", "KICK 2"}, {"fontbar", ""}, {"vfntbar", ""},
+        {"bar", ""},
+    };
+    return captions;
+}
+
+bool Is_Large_Caption(const std::string& stem) {
+    static const std::array<const char*, 16> large = {"fight", "ko", "replay", "timeover", "continue", "gameover",
+                                                      "youwin", "youlose", "perfct1", "perfct2", "round", "finalrnd",
+                                                      "congrat", "congrat2", "chall", "vs_vs"};
+    for (const char* name : large) {
+        if (stem == name) return true;
+    }
+    return false;
+}
+
+// The character whose picture a per-character file shows, or -1.
+int Character_Of_Picture(const std::string& file) {
+    for (int c = 0; c < 15; ++c) {
+        if (file == versus_portrait_files[static_cast<std::size_t>(c)].portrait ||
+            file == versus_portrait_files[static_cast<std::size_t>(c)].name_plate) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+Picture Portrait(int character, int size, Colour ground) {
+    const Character_Look& look = Look_Of(character);
+    Picture p(size, size, {0, 0, 0, 255});
+    p.Vertical_Gradient(Scaled(ground, 0.6f), Scaled(ground, 0.2f));
+    const float s = static_cast<float>(size) / 128.0f;
+    // Shoulders, head and hair in the character's colours.
+    p.Fill_Disc(64 * s, 150 * s, 58 * s, look.costume);
+    p.Fill_Disc(64 * s, 56 * s, 30 * s, look.skin);
+    p.Fill_Rect(static_cast<int>(36 * s), static_cast<int>(24 * s), static_cast<int>(56 * s), static_cast<int>(14 * s), look.hair);
+    p.Fill_Rect(static_cast<int>(50 * s), static_cast<int>(52 * s), static_cast<int>(6 * s), static_cast<int>(5 * s), {20, 20, 20});
+    p.Fill_Rect(static_cast<int>(72 * s), static_cast<int>(52 * s), static_cast<int>(6 * s), static_cast<int>(5 * s), {20, 20, 20});
+    p.Frame_Rect(0, 0, size, size, std::max(1, size / 32), look.accent);
+    if (size >= 64) p.Text(3, size - 7 * (size / 64) - 3, look.display_name, size / 64, {255, 255, 255}, true);
+    return p;
+}
+
+Picture Name_Plate(const std::string& name, int width, int height, Colour colour) {
+    Picture p(width, height, {0, 0, 0, 0});
+    p.Centred_Text(name, colour, 8, true);
+    return p;
+}
+
+Picture Caption(const std::string& stem, Colour colour) {
+    const auto& captions = Captions();
+    const auto found = captions.find(stem);
+    const std::string text = found != captions.end() ? found->second : Upper(stem);
+    const bool large = Is_Large_Caption(stem);
+    Picture p(large ? 256 : 128, large ? 64 : 32, {0, 0, 0, 0});
+    if (text.empty()) {
+        // A plain bar behind text.
+        p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
+        return p;
+    }
+    p.Centred_Text(text, colour, large ? 8 : 4, true);
+    return p;
+}
+
+Picture Digit(const std::string& prefix, int digit, Colour colour) {
+    const bool small = prefix == "combo_" || prefix == "cr_t" || prefix == "sl" || prefix == "sm" || prefix == "crf";
+    Picture p(small ? 16 : 32, small ? 16 : 32, {0, 0, 0, 0});
+    p.Centred_Text(std::string(1, static_cast<char>('0' + digit)), colour, small ? 2 : 4, true);
+    return p;
+}
+
+Picture Background(const std::string& stem, Colour colour) {
+    Picture p(256, 256, {0, 0, 0, 255});
+    p.Vertical_Gradient(Scaled(colour, 0.55f), Scaled(colour, 0.1f));
+    Fixed_Random random(static_cast<std::uint32_t>(stem.size() * 977 + static_cast<std::size_t>(stem[0])));
+    for (int i = 0; i < 24; ++i) {
+        const int x = random.Below(256), y = random.Below(256), size = 8 + random.Below(40);
+        p.Frame_Rect(x, y, size, size, 1, Scaled(colour, 0.8f));
+    }
+    return p;
+}
+
+Picture Additive_Glow(int width, int height, Colour colour) {
+    Picture p(width, height, {0, 0, 0, 255});
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    if (width == height) {
+        p.Glow(w / 2, h / 2, w / 2, colour);
+    } else {
+        for (int i = 0; i < 8; ++i) p.Glow(w * (static_cast<float>(i) + 0.5f) / 8.0f, h / 2, h * 0.9f, Scaled(colour, 0.6f));
+    }
+    return p;
+}
+
+Picture Staff_Page(int page) {
+    static const std::array<const char*, 24> lines = {
+        "STEEL QUARRELS", "DIRECTOR", "GAME DESIGN", "PROGRAMMING", "CHARACTER DESIGN", "MOTION",
+        "BACKGROUNDS", "EFFECTS", "SOUND", "MUSIC", "VOICES", "TESTING", "PRODUCTION", "SPECIAL THANKS",
+        "BAN", "HANA", "KAIDEN", "EUNYU", "BRUCE", "HONOKA", "RABALT", "REIMEI", "AND YOU", "THE END"};
+    Picture p(256, 32, {0, 0, 0, 0});
+    p.Centred_Text(lines[static_cast<std::size_t>(page - 1)], {240, 255, 240}, 3, true);
+    return p;
+}
+
+Picture Card(const std::string& stem) {
+    Picture p(32, 64, {250, 250, 245, 255});
+    p.Frame_Rect(0, 0, 32, 64, 2, {180, 20, 20});
+    std::string mark = Upper(stem.substr(5));
+    if (mark == "ACE") mark = "A";
+    if (mark == "JOK") mark = "JK";
+    p.Centred_Text(mark, {180, 20, 20}, 3, false);
+    return p;
+}
+
+Picture Solid(Colour c) { return Picture(16, 16, c); }
+
+// Draws one picture of a set; `colour` is the set's own.
+Picture Screen_Picture(const std::string& file, Colour colour) {
+    const std::string stem = Stem(file);
+    std::string prefix;
+    int digit = 0;
+    if (file == white_file_name) return Solid({255, 255, 255, 255});
+    if (file == reserved_picture_file_name) return Solid({220, 40, 40, 255});
+    if (file == yellow_picture_file_name) return Solid({240, 220, 40, 255});
+    if (stem == "g") return Solid({40, 220, 60, 255});
+    if (stem == "s") return Solid({200, 200, 210, 255});
+    for (const Effect_Family& family : effect_families) {
+        if (stem.size() == 8 && Starts_With(stem, family.stem)) return Effect_Frame(family, std::stoi(stem.substr(4)));
+    }
+    if (Digit_Of(stem, prefix, digit)) return Digit(prefix, digit, colour);
+    if (stem.size() >= 2 && stem[0] == 'f' && std::isdigit(static_cast<unsigned char>(stem[1]))) {
+        Picture p(32, 32, {0, 0, 0, 0});  // ranking places 1..10
+        p.Centred_Text(stem.substr(1), colour, 3, true);
+        return p;
+    }
+    if (stem == "dlight" || stem == "effct") return Additive_Glow(64, 64, {255, 255, 255});
+    if (stem == "rglow1" || stem == "finlglo" || stem == "fhtglo") return Additive_Glow(256, 64, colour);
+    if (stem == "titlblk") return Additive_Glow(256, 64, {255, 230, 160});
+    if (stem == "contibk1" || stem == "contibk2") {
+        Picture p(256, 256, {0, 0, 0, 255});
+        const int phase = stem.back() - '1';
+        for (int i = 0; i < 8; ++i) p.Glow(static_cast<float>(32 * i + 16 * phase), 128.0f, 40.0f, {120, 30, 30});
+        return p;
+    }
+    const int character = Character_Of_Picture(file);
+    if (character >= 0) {
+        if (file == versus_portrait_files[static_cast<std::size_t>(character)].portrait) return Portrait(character, 128, colour);
+        return Name_Plate(Look_Of(character).display_name, 128, 16, Look_Of(character).accent);
+    }
+    if (Starts_With(stem, "s_") || Starts_With(stem, "_")) {
+        for (int c = 0; c < 15; ++c) {
+            const std::string plate = Plate_Stem(c);
+            if (stem == "s_" + plate || stem == "_" + plate) {
+                return Name_Plate(Look_Of(c).display_name, 128, 16, Starts_With(stem, "_") ? Colour{255, 255, 255} : Look_Of(c).accent);
+            }
+        }
+    }
+    if (stem[0] == 'i' && stem.size() > 3) {
+        for (int c = 0; c < 10; ++c) {
+            const std::string icon = Icon_Stem(c);
+            if (stem == icon || stem == icon + "1") {
+                Picture p = Portrait(c, 32, stem.back() == '1' ? Colour{255, 255, 200} : colour);
+                return p;
+            }
+        }
+    }
+    if (stem[0] == 'r' && stem.size() > 3) {
+        for (int c = 0; c < 14; ++c) {
+            if (stem == Ranking_Stem(c)) return Portrait(c, 64, colour);
+        }
+    }
+    if (Starts_With(stem, "card_")) return Card(stem);
+    if (Starts_With(stem, "st_")) return Staff_Page(std::stoi(stem.substr(3)));
+    if (stem == "win_full" || stem == "win_empt") {
+        Picture p(16, 16, {0, 0, 0, 0});
+        p.Fill_Disc(8, 8, 7, {40, 40, 40, 255});
+        if (stem == "win_full") p.Fill_Disc(8, 8, 5, {255, 220, 60, 255});
+        return p;
+    }
+    if (stem == "life") {
+        Picture p(128, 16, {0, 0, 0, 0});
+        p.Fill_Rect(0, 2, 128, 12, {250, 210, 40, 255});
+        p.Frame_Rect(0, 2, 128, 12, 1, {60, 30, 0, 255});
+        return p;
+    }
+    if (Starts_With(stem, "ma")) {
+        Picture p(256, 32, {0, 0, 0, 0});
+        p.Frame_Rect(0, 4, 256, 24, 2, {colour.r, colour.g, colour.b, 255});
+        p.Fill_Rect(2, 6, 252, 20, {0, 0, 0, 96});
+        return p;
+    }
+    static const std::array<const char*, 14> backgrounds = {"titlbck", "sbck1", "sbck2", "vsbck1", "vsbck2", "vsbck3",
+                                                            "sqback1", "sqback2", "chrbx1_1", "chrbx1_2", "seleff",
+                                                            "seleff2", "tn31", "tn32"};
+    for (const char* name : backgrounds) {
+        if (stem == name) return Background(stem, colour);
+    }
+    if (stem == "header" || stem == "hardware") {
+        Picture p(256, 64, {0, 0, 0, 255});
+        p.Centred_Text(stem == "header" ? "NOTICE" : "FOR HOME USE ONLY", {230, 230, 230}, 3, false);
+        return p;
+    }
+    if (stem == "flogo" || stem == "flogo2") {
+        // The maker's logo page: "flogo" at (93, 85) and "flogo2" right of it.
+        const bool left = stem == "flogo";
+        Picture p(left ? 256 : 64, 256, {255, 255, 255, 255});
+        p.Fill_Rect(0, 96, p.Width(), 64, left ? Colour{30, 60, 160} : Colour{160, 30, 40});
+        p.Centred_Text(left ? "STEEL WORKS" : "SW", {255, 255, 255}, 4, false);
+        return p;
+    }
+    if (stem == "logo") {
+        Picture p(128, 32, {255, 255, 255, 255});
+        p.Centred_Text("STEEL WORKS", {20, 20, 20}, 2, false);
+        return p;
+    }
+    if (Starts_With(stem, "tit1_")) {
+        // The title logo in halves: "STEEL" left, "QUARRELS" right; the rest glow rows.
+        Picture p(256, 64, {0, 0, 0, 0});
+        const std::string part = stem == "tit1_1" ? "STEEL" : stem == "tit1_2" ? "QUARRELS" : "";
+        if (!part.empty()) {
+            p.Centred_Text(part, {250, 200, 60}, 6, true);
+        } else {
+            p.Fill_Rect(0, 28, 256, 8, {250, 200, 60, 200});
+        }
+        return p;
+    }
+    return Caption(stem, colour);
+}
+
+template <typename Set>
+void Write_Set(Pack& pack, const Set& set, Colour colour) {
+    for (const Sprite_Set_Entry& entry : set) {
+        if (pack.Written().contains(entry.file)) continue;  // shared by several sets
+        pack.Write(entry.file, Screen_Picture(entry.file, colour).Raw_Compact());
+    }
+}
+
+}  // namespace
+
+void Write_Screen_Pictures(Pack& pack) {
+    Write_Set(pack, fight_sprite_set, {255, 150, 60});
+    Write_Set(pack, select_sprite_set, {90, 150, 255});
+    Write_Set(pack, versus_sprite_set, {200, 100, 255});
+    for (const auto& files : versus_portrait_files) {
+        for (const char* name : {files.portrait, files.name_plate}) {
+            if (!pack.Written().contains(name)) pack.Write(name, Screen_Picture(name, {200, 100, 255}).Raw_Compact());
+        }
+    }
+    Write_Set(pack, title_sprite_set, {250, 210, 80});
+    Write_Set(pack, staff_roll_sprite_set, {120, 230, 140});
+    Write_Set(pack, ranking_sprite_set, {60, 210, 200});
+    Write_Set(pack, logo_sprite_set, {255, 255, 255});
+    Write_Set(pack, options_sprite_set, {80, 230, 255});
+    Write_Set(pack, startup_notice_sprite_set, {200, 200, 200});
+}
