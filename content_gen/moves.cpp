@@ -74,12 +74,14 @@ Pose Standing(const Body& body, int stance = 0, float bob = 0.0f) {
     return p;
 }
 
-Pose Crouching(const Body& body, int stance = 0) {
+// A crouch; `crouched` says whether the game draws it at the crouching
+// height (moves that keep `crouching` set) or at the standing one.
+Pose Crouching(const Body& body, int stance = 0, bool crouched = true) {
     Pose p;
     p.root = {0, -2.6f, 0.2f};
     p.pitch = 14;
     Guard_Hands(body, p, stance);
-    Plant_Feet(body, p, 0.9f, -0.5f, body.stand - body.crouch);
+    Plant_Feet(body, p, 0.9f, -0.5f, crouched ? body.stand - body.crouch : 0.0f);
     return p;
 }
 
@@ -645,7 +647,9 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}));
     add({188}, Attack_Clip(body, stand, {{7, -2.2f, punch, 6, 4, 14, 22}}));
     add({189}, Attack_Clip(body, stand, {{weapon, 1.4f, punch - 0.4f, 10, 4, 14, 2}}));
-    add({211}, Attack_Clip(body, crouch, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}));
+    // Started through Set_Move, which clears `crouching`: drawn at standing height.
+    const Pose low_stand = Crouching(body, 0, false);
+    add({211}, Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}));
     add({216}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}));
     add({217}, Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}));
     // In the air: punches and kicks down at a standing opponent.
@@ -702,7 +706,7 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     // Guard cancel and wake-up attack; the guard cancel freezes the
     // opponent until its wind-up ends.
     add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, 14, true));
-    add({522}, Attack_Clip(body, crouch, {{10, -1.2f, kick, 10, 4, 22, 10}}));
+    add({522}, Attack_Clip(body, low_stand, {{10, -1.2f, kick, 10, 4, 22, 10}}));
     return clips;
 }
 

@@ -8,18 +8,6 @@
 
 namespace {
 
-Sprite_Quad Fresh_Quad() {
-    Sprite_Quad quad;
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        quad.q[i].u = uv[i][0];
-        quad.q[i].v = uv[i][1];
-        quad.q[i].r = quad.q[i].g = quad.q[i].b = 255;
-        quad.q[i].a = 100;
-    }
-    return quad;
-}
-
 using Emit_Function = void (*)(const Screen_Vertex&, const Screen_Vertex&, const Screen_Vertex&);
 
 constexpr float nearest_drawn_depth = 1.0f;
@@ -100,9 +88,9 @@ bool Place_On_Ground(Sprite_Quad& quad, float px, float py, float pz, float size
 
 }  // namespace
 
-Sprite_Quad billboard_quad = Fresh_Quad();
-Sprite_Quad debris_quad = Fresh_Quad();
-Sprite_Quad ground_flash_quad = Fresh_Quad();
+Sprite_Quad billboard_quad = Fresh_Scratch_Quad();
+Sprite_Quad debris_quad = Fresh_Scratch_Quad();
+Sprite_Quad ground_flash_quad = Fresh_Scratch_Quad();
 
 void Draw_Spark_Billboard(int spark, int slot, float size) {
     if (spark < 0 || spark >= hit_spark_count || !Is_Slot(slot)) return;

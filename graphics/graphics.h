@@ -131,6 +131,9 @@ struct Gradient_Corner {
     std::int16_t r = 0, g = 0, b = 0;
 };
 extern Sprite_Quad scratch_quad;
+// A quad with the corner texture coordinates and white, part-alpha levels
+// every scratch quad starts from.
+Sprite_Quad Fresh_Scratch_Quad();
 extern std::array<Gradient_Corner, 4> gradient_corners;
 int Scale_Screen_Coordinate(int value);
 void Draw_Sprite(int id, int x, int y, int w, int h);
@@ -216,3 +219,109 @@ extern std::array<Screen_Vertex, 8> shadow_corner_vertices;
 inline constexpr int mesh_array_capacity = 900;
 extern std::array<float, mesh_array_capacity * 3> mesh_vertex_array;
 extern std::array<float, mesh_array_capacity * 2> mesh_texcoord_array;
+
+// ---------------------------------------------------------------------------
+// Stage meshes and stage drawing: a floor repeated 3 x 3 around the camera
+// focus, an optional light layer carried along with the camera, and a
+// backdrop of three panels that slides sideways with the yaw.
+inline constexpr int stage_vertex_capacity = 130;
+inline constexpr int stage_face_capacity = 220;
+struct Stage_Mesh {
+    int texture_slot = 0;
+    int vertex_count = 0;
+    int face_count = 0;
+    std::array<float, stage_vertex_capacity> x{}, y{}, z{}, u{}, v{};
+    std::array<std::array<int, 3>, stage_face_capacity> faces{};
+};
+struct Backdrop_Mesh {
+    std::array<int, 3> texture_slots{};
+    int point_count = 0;
+    int panel_count = 0;
+    std::array<float, 8> x{}, y{}, z{};
+    std::array<float, 4> u{}, v{};
+    // Point numbers of each panel: top-left, top-right, bottom-right, bottom-left.
+    std::array<std::array<int, 4>, 3> panels{};
+};
+struct Backdrop_Offsets {
+    float horizontal = 0, height = 0, depth = 0;
+};
+extern Stage_Mesh floor_mesh;
+extern Stage_Mesh light_layer_mesh;
+extern Backdrop_Mesh backdrop_mesh;
+extern Backdrop_Offsets backdrop_offsets;
+extern int light_layer_on;
+
+// The builders store the picture in the next free texture slot; a picture
+// that fails to load ends the program with the builder's code.
+void Load_Floor_Quad(const char* file_name);
+void Load_Floor(const char* file_name);
+void Load_Light_Layer(const char* file_name);
+void Load_Backdrop(const char* first, const char* second, const char* third);
+
+void Draw_Floor_Grid();
+void Draw_Floor_Single();
+void Draw_Floor_Tile(float x_offset, float z_offset);
+void Draw_Light_Layer();
+void Set_Backdrop_Camera();
+void Draw_Backdrop();
+void Draw_Backdrop_Offset(float shift);
+void Set_Scene_Brightness(std::uint16_t level);
+
+// ---------------------------------------------------------------------------
+// Skeleton pose: per bone a matrix in the fighter's body space, from the
+// keyframe the fighter's timeline names for its current frame.
+inline constexpr int pose_bone_count = 22;  // by bone number; 2..21 used
+extern std::array<std::array<Matrix_3x4, pose_bone_count>, 2> pose_matrix;
+extern std::array<Point_3, 2> bone_box_centre;
+// The matrix of the last Bone_Point_To_World: the bone's pose with the
+// lean and the body height, in body space.
+extern std::array<Matrix_3x4, 2> bone_point_matrix;
+struct Body_Heights {
+    float standing, crouching, lying_floor;
+};
+extern const std::array<Body_Heights, 15> body_height_table;
+
+void Build_Pose(int player);
+void Build_Bone_Pose(int player, int bone);
+void Bone_Box_Center(int player, int bone);
+void Bone_Point_To_World(int player, int bone, float x, float y, float z, float& ox, float& oy, float& oz);
+void Snap_To_Facing_Line(int player, float& x, float& z);
+void Bone_Box_Ground_Center(int player, float& x, float& z);
+// 1 when the body lies on the floor: its height then follows bone 10's box.
+int Body_Is_Lying(int player);
+// The vertical amount the body height rule adds to every bone, without the
+// fighter's pos y; 0 for a lying body.
+float Body_Height_Amount(int player);
+
+// ---------------------------------------------------------------------------
+// Model and prop drawing: the pose passes place every bone in the world
+// (boxes, body centre, ground shadow), the mesh passes project the model.
+// Matrix slots are bone numbers 2..21 and, for swing-chain links, the vertex
+// tag 30 + 5 x chain + link.
+inline constexpr int bone_matrix_slots = 60;
+extern std::array<std::array<Matrix_3x4, bone_matrix_slots>, 2> world_matrix;
+extern std::array<std::array<Matrix_3x4, bone_matrix_slots>, 2> bone_view_matrix;
+extern std::array<int, mesh_array_capacity> projected_x;
+extern std::array<int, mesh_array_capacity> projected_y;
+extern std::array<Point_3, mesh_array_capacity> view_xyz;
+extern std::array<int, 2> jiggle_offset;     // hundredths of a jiggle weight
+extern std::array<int, 2> jiggle_direction;  // +1 or -1
+extern std::array<int, 2> jiggle_amplitude;
+// Nothing nearer the eye than this is projected: a face with such a corner
+// is left out.
+inline constexpr float nearest_projected_depth = 1.0f;
+// A projected coordinate truncated toward zero to whole pixels, saturating
+// far outside the window instead of overflowing (NaN gives 0).
+int Truncate_To_Pixel(double value);
+
+void Draw_Shadow_And_Pose(int player);
+void Update_Pose_No_Shadow(int player);
+void Draw_Knight(int player);
+void Draw_Knight_Lit(int player);
+void Draw_Polygon_Sprite(int index, float x, float y, float z, int angle_x, int angle_y, int angle_z, float scale);
+void Start_Jiggle(int player, int strength, int direction);
+void Step_Jiggle(int player);
+// Hangs every active swing chain at rest from its bone in the current pose
+// and fills the chain's link matrices, so a model drawn before the chains
+// first swing has every link in place.
+void Rest_Swing_Chains(int player);

@@ -5,7 +5,7 @@
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 
-Sprite_Quad scratch_quad = [] {
+Sprite_Quad Fresh_Scratch_Quad() {
     Sprite_Quad quad;
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -15,7 +15,9 @@ Sprite_Quad scratch_quad = [] {
         quad.q[i].a = 100;
     }
     return quad;
-}();
+}
+
+Sprite_Quad scratch_quad = Fresh_Scratch_Quad();
 std::array<Gradient_Corner, 4> gradient_corners{};
 
 namespace {
