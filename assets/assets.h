@@ -197,8 +197,17 @@ int Load_Preload_Table(const char* file_name, int player);
 int Load_Character_Table(const char* file_name, int player);
 
 // ---------------------------------------------------------------------------
-// Character and stage loading.
+// Character and stage loading. A player's `selection` (0..29) is the model
+// row whose files load: the `character_id` (0..14) for the first costume,
+// character_id + 15 for the second; 100 marks a side nobody chose for.
+extern std::array<int, 2> character_id;
+extern std::array<int, 2> selection;
+inline constexpr int character_id_count = 15;
+inline constexpr int model_row_count = 30;
 int Load_Character(int player);
+// The model of the player's row, then the character's swing chains.
+void Load_Character_Model(int player);
+void Set_Swing_Chain(int player, int chain, int bone, int angle_a, int angle_b, int flip);
 int Load_Stage(int side);
 void Play_Character_Music(int side);
 void Load_Opening_Camera();

@@ -47,8 +47,8 @@ std::vector<std::string> Content_File_Names() {
         names.emplace_back(files.name_plate);
     }
 
-    for (int selection = 0; selection < 30; ++selection) {
-        const Model_Row_Files& row = Model_Row(selection);
+    for (int row_number = 0; row_number < 30; ++row_number) {
+        const Model_Row_Files& row = Model_Row(row_number);
         for (const char* name : {row.model, row.motion, row.skeleton, row.table, row.dm_face, row.vc_face}) {
             names.emplace_back(name);
         }

@@ -431,8 +431,8 @@ inline constexpr std::array<Model_Row_Files, 15> second_costume_rows{{
 }};
 
 // The model row of a selection 0..29.
-constexpr const Model_Row_Files& Model_Row(int selection) {
-    return selection < 15 ? first_costume_rows[selection] : second_costume_rows[selection - 15];
+constexpr const Model_Row_Files& Model_Row(int row) {
+    return row < 15 ? first_costume_rows[row] : second_costume_rows[row - 15];
 }
 
 // ---------------------------------------------------------------------------

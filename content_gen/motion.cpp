@@ -125,6 +125,12 @@ std::array<Bone_Matrix, bone_count> Solve_Pose(const Body& body, const Pose& pos
     return out;
 }
 
+Vec3 Joint_Position(const Body& body, const Pose& pose, int bone) {
+    const Solved s = Solve(body, pose);
+    const auto b = static_cast<std::size_t>(bone);
+    return Apply(s.rotation[b], body.joint[b]) + s.translation[b];
+}
+
 void Reach(const Body& body, Pose& pose, int upper, Vec3 target) {
     const bool leg = upper == 8 || upper == 14;
     const auto u = static_cast<std::size_t>(upper);

@@ -33,6 +33,9 @@ struct Bone_Matrix {
 };
 std::array<Bone_Matrix, bone_count> Solve_Pose(const Body& body, const Pose& pose);
 
+// Where a bone's pivot lies in body space in a pose.
+Vec3 Joint_Position(const Body& body, const Pose& pose, int bone);
+
 // Two-bone reach: bends `upper` and `upper + 1` (an arm or a leg) so the end
 // of the limb lands on `target`, a body-space point.
 void Reach(const Body& body, Pose& pose, int upper, Vec3 target);

@@ -150,10 +150,10 @@ Pose Strike_Pose(const Body& body, const Pose& base, const Attack& a) {
     Reach(body, p, upper, {pivot.x, a.height, a.reach + a.lunge});
     if (a.limb == 19) p.weapon = true;
     if (kick) {
-        // Stand on the other leg; the striking foot points.
+        // Stand on the other leg where it stood; the striking foot points.
         const int other = upper == 8 ? 14 : 8;
-        const Vec3 foot = body.joint[static_cast<std::size_t>(other + 2)];
-        Reach(body, p, other, {foot.x, foot.y + (base.root.y + 0.25f), foot.z + a.lunge});
+        const Vec3 ankle = Joint_Position(body, base, other + 2);
+        Reach(body, p, other, {ankle.x, ankle.y, ankle.z + a.lunge});
         p.bend[static_cast<std::size_t>(upper + 2)] = 40;
     }
     return p;
@@ -355,10 +355,7 @@ Clip Get_Up_Clip(const Body& body) {
     Pose sitting = Lying(body);
     sitting.pitch = -30;
     sitting.root = {0, body.floor_y + 3.2f, -0.8f};
-    sitting.bend[8] = -80;
-    sitting.bend[14] = -80;
-    sitting.bend[9] = 100;
-    sitting.bend[15] = 100;
+    Plant_Feet(body, sitting, 2.6f, 2.2f);
     Builder b(Lying(body));
     b.To(sitting, 10, 0, hurt_face).To(Crouching(body), 7).To(Standing(body), 6);
     return b.Done();
@@ -619,6 +616,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     std::vector<Move_Clip> clips;
     auto add = [&](std::vector<int> moves, Clip clip) { clips.push_back({std::move(moves), std::move(clip)}); };
     const float floor = body.floor_y;
+    // Crouching moves are drawn at the crouching height: their floor lies higher in body space.
+    const float crouch_floor = floor + body.stand - body.crouch;
     const float arms = body.upper_arm + body.forearm;
     const float punch = 4.4f + (arms - 3.8f) * 0.6f;
     const float kick = 5.0f;
@@ -641,9 +640,9 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}));
     add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}));
     add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}));
-    add({38}, Attack_Clip(body, crouch, {{10, floor + 1.0f, kick, 4, 3, 9, 9}}));
+    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, kick, 4, 3, 9, 9}}));
     add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}));
-    add({40}, Attack_Clip(body, crouch, {{16, floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}));
+    add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}));
     add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}));
     add({188}, Attack_Clip(body, stand, {{7, -2.2f, punch, 6, 4, 14, 22}}));
     add({189}, Attack_Clip(body, stand, {{weapon, 1.4f, punch - 0.4f, 10, 4, 14, 2}}));

@@ -235,6 +235,8 @@ void Init_Effect_Frame_Counts();
 // ---------------------------------------------------------------------------
 // Fight set-up, rounds and matches.
 extern int round_winner;
+extern int round_clock;   // the round time in hundredths
+extern int ladder_stage;  // 0..10 the arcade ladder; 11 ends in the staff roll
 void Reset_Fighter_Counters();
 void Init_Round();
 void Setup_Cpu_Opponent();

@@ -2,6 +2,8 @@
 #include "fight/fight.h"
 
 int round_winner = -1;
+int round_clock = 0;
+int ladder_stage = 0;
 
 void Reset_Fighter_Counters() {}
 void Init_Round() {}
