@@ -14,8 +14,10 @@
 //   - A bone's matrix maps model space to body space; the joint where a bone
 //     meets its parent is its pivot. Skeleton files store each joint divided
 //     by ten, the unit in which the game refits shared motion.
-//   - Foot boxes reach exactly from the floor to twice the lying floor level
-//     above it, so both standing and lying fighters rest on the floor.
+//   - A foot box reaches from the floor up to twice the height of the lying
+//     floor level above the floor, so its centre sits at that level: the
+//     height the game puts a foot's centre at in the lying and light-hit
+//     poses, so standing, hit and lying fighters all rest on the floor.
 #pragma once
 
 #include <array>

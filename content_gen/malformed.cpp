@@ -1,6 +1,7 @@
 // Malformed variants of each format, for the readers' negative tests: counts
 // over capacity, negative counts, indexes out of range and sizes past the
 // file's end. Each rewrites one fixed file of an otherwise whole pack.
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -36,6 +37,11 @@ const std::vector<Variant>& Variants() {
     static const std::string skeleton = character_motion_files[0].skeleton;
     static const std::string table = character_motion_files[0].table;
     static const std::string image = fight_sprite_set[0].file;
+    static const std::string sound = [] {
+        char name[16];
+        std::snprintf(name, sizeof name, sound_file_format_low, 0);
+        return std::string(name);
+    }();
     static const std::vector<Variant> variants = {
         {{"model-count-over", model.c_str(), "vertex count 5000, past what a model holds and the file's end"},
          [](Data& d) { Put_I32(d, 0, 5000); }},
@@ -88,8 +94,8 @@ const std::vector<Variant>& Variants() {
         {{"image-negative-size", image.c_str(), "width -4"}, [](Data& d) { Put_I16(d, 0, -4); }},
         {{"image-bad-depth", image.c_str(), "7 bytes per pixel"}, [](Data& d) { Put_I16(d, 4, 7); }},
         {{"image-truncated", image.c_str(), "half of the pixels"}, [](Data& d) { Truncate(d, 6 + (d.size() - 6) / 2); }},
-        {{"sound-size-past-end", "00.wav", "data size 10,000,000 bytes"}, [](Data& d) { Put_I32(d, 40, 10000000); }},
-        {{"sound-truncated", "00.wav", "20 bytes, shorter than the header"}, [](Data& d) { Truncate(d, 20); }},
+        {{"sound-size-past-end", sound.c_str(), "data size 10,000,000 bytes"}, [](Data& d) { Put_I32(d, 40, 10000000); }},
+        {{"sound-truncated", sound.c_str(), "20 bytes, shorter than the header"}, [](Data& d) { Truncate(d, 20); }},
     };
     return variants;
 }

@@ -3,8 +3,9 @@
 //
 // A pose bends each bone about its own x axis (negative raises a limb
 // forward), spreads it about z, and places and turns the chest root. Every
-// timeline frame names one keyframe and the game does not interpolate, so
-// clips are sampled into one keyframe per two frames.
+// timeline frame names one keyframe and the game does not interpolate; the
+// timelines take one keyframe per two frames, and one per frame while an
+// attack is live.
 #pragma once
 
 #include <array>

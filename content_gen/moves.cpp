@@ -179,9 +179,11 @@ int Add_Strike(const Body& body, Builder& b, const Pose& base, const Attack& a) 
     b.To(Chamber_Pose(body, base, a), a.windup, -201, shout_face);
     // Only the first wind-up frame cues the swing.
     for (int i = b.Size() - a.windup + 1; i < b.Size(); ++i) b.Frame(i).event = 0;
+    // The limb is live along its whole path out, so a close opponent is hit
+    // on the way and a far one at full stretch.
     const Pose strike = Strike_Pose(body, base, a);
-    b.To(strike, 2, a.limb, a.kind + 100 * a.level);
-    b.Hold(a.active - 2 > 0 ? a.active - 2 : 0, a.limb, a.kind + 100 * a.level);
+    b.To(strike, 3, a.limb, a.kind + 100 * a.level);
+    b.Hold(a.active - 3 > 0 ? a.active - 3 : 0, a.limb, a.kind + 100 * a.level);
     return b.Size();
 }
 
@@ -644,8 +646,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}));
     add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}));
     add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}));
-    add({188}, Attack_Clip(body, stand, {{7, -2.2f, punch, 6, 4, 14, 22}}));
-    add({189}, Attack_Clip(body, stand, {{weapon, 1.4f, punch - 0.4f, 10, 4, 14, 2}}));
+    add({188}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}));
+    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.8f : punch, 10, 4, 14, 2}}));
     // Started through Set_Move, which clears `crouching`: drawn at standing height.
     const Pose low_stand = Crouching(body, 0, false);
     add({211}, Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}));
@@ -744,10 +746,13 @@ void Timeline::Pad(int frames, const Pose& pose) {
 
 void Timeline::Add(const std::vector<int>& move_numbers, const Clip& clip) {
     const int first = Frame_Count();
-    const int base_keyframe = static_cast<int>(keyframes.size());
     for (std::size_t i = 0; i < clip.frames.size(); ++i) {
-        if (i % 2 == 0) keyframes.push_back(clip.frames[i].pose);
-        keyframe.push_back(base_keyframe + static_cast<int>(i / 2));
+        // One keyframe per two frames, but every frame of an attack shows its
+        // own pose: the hit test probes exactly where the limb is drawn.
+        if (i % 2 == 0 || clip.frames[i].event >= 2 || (i > 0 && clip.frames[i - 1].event >= 2)) {
+            keyframes.push_back(clip.frames[i].pose);
+        }
+        keyframe.push_back(static_cast<int>(keyframes.size()) - 1);
         event.push_back(clip.frames[i].event);
         attack.push_back(clip.frames[i].attack);
     }

@@ -48,7 +48,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body);
 // The opening demo's recorded scene for one of its two fighters.
 Clip Opening_Clip(int fighter, const Body& body);
 
-// A timeline built from clips: keyframes (one per two frames of a clip),
+// A timeline built from clips: keyframes (one per two frames of a clip, one
+// per frame around attack frames),
 // per-frame keyframe numbers, events and attack values, and each move's
 // first and last frame, alternative start and link frame.
 struct Timeline {

@@ -95,7 +95,7 @@ const std::map<std::string, std::string>& Captions() {
         {"chslt1", "SELECT"}, {"chslt2", "SELECT"}, {"chslt3", "SELECT"}, {"chsltblk", "SELECT"},
         {"slctply", "SELECT PLAYER"}, {"svs1", "VS"}, {"svs2", "VS"}, {"vstag1", "STAGE"}, {"vstag2", "STAGE"},
         {"vfnlstg1", "FINAL STAGE"}, {"vfnlstg2", "FINAL STAGE"}, {"vs_vs", "VS"}, {"tfir", "FIGHT"},
-        {"advanc", "ADVANCED"}, {"fmly1", "STEEL"}, {"fmly2", "QUARRELS"}, {"pstrt1", "PUSH START"},
+        {"advanc", "ADVANCED"}, {"tn31", "ARCADE"}, {"tn32", "MODE"}, {"fmly1", "STEEL"}, {"fmly2", "QUARRELS"}, {"pstrt1", "PUSH START"},
         {"pstrt2", "PUSH START"}, {"insrt", "INSERT COIN"}, {"crdt", "CREDIT"}, {"crfbr", "/"},
         {"ranking", "RANKING"}, {"wins", "WINS"}, {"wscoma", ","}, {"setup", "SETUP"}, {"gameleve", "GAME LEVEL"},
         {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"}, {"coins", "COINS"},
@@ -130,19 +130,32 @@ int Character_Of_Picture(const std::string& file) {
     return -1;
 }
 
-Picture Portrait(int character, int size, Colour ground) {
+// A head-and-shoulders picture; wide pictures (the select and versus
+// portraits, 256 x 128) put the figure on the left of a panel.
+Picture Portrait(int character, int width, int height, Colour ground) {
     const Character_Look& look = Look_Of(character);
-    Picture p(size, size, {0, 0, 0, 255});
+    Picture p(width, height, {0, 0, 0, 255});
     p.Vertical_Gradient(Scaled(ground, 0.6f), Scaled(ground, 0.2f));
+    const int size = std::min(width, height);
     const float s = static_cast<float>(size) / 128.0f;
+    const float cx = width > height ? static_cast<float>(size) * 0.5f + 8.0f * s : static_cast<float>(width) * 0.5f;
+    auto at = [&](float x) { return static_cast<int>(cx + (x - 64) * s); };
+    auto px = [&](float v) { return static_cast<int>(v * s); };
     // Shoulders, head and hair in the character's colours.
-    p.Fill_Disc(64 * s, 150 * s, 58 * s, look.costume);
-    p.Fill_Disc(64 * s, 56 * s, 30 * s, look.skin);
-    p.Fill_Rect(static_cast<int>(36 * s), static_cast<int>(24 * s), static_cast<int>(56 * s), static_cast<int>(14 * s), look.hair);
-    p.Fill_Rect(static_cast<int>(50 * s), static_cast<int>(52 * s), static_cast<int>(6 * s), static_cast<int>(5 * s), {20, 20, 20});
-    p.Fill_Rect(static_cast<int>(72 * s), static_cast<int>(52 * s), static_cast<int>(6 * s), static_cast<int>(5 * s), {20, 20, 20});
-    p.Frame_Rect(0, 0, size, size, std::max(1, size / 32), look.accent);
-    if (size >= 64) p.Text(3, size - 7 * (size / 64) - 3, look.display_name, size / 64, {255, 255, 255}, true);
+    p.Fill_Disc(cx, 150 * s, 58 * s, look.costume);
+    p.Fill_Disc(cx, 56 * s, 30 * s, look.skin);
+    p.Fill_Rect(at(36), px(24), px(56), px(14), look.hair);
+    p.Fill_Rect(at(50), px(52), px(6), px(5), {20, 20, 20});
+    p.Fill_Rect(at(72), px(52), px(6), px(5), {20, 20, 20});
+    p.Frame_Rect(0, 0, width, height, std::max(1, size / 32), look.accent);
+    if (width > height) {
+        const std::string name = look.display_name;
+        int scale = 4;
+        while (scale > 1 && Picture::Text_Width(name, scale) > width - size - 8) --scale;
+        p.Text(size + 4, height / 2 - 14, name, scale, {255, 255, 255}, true);
+    } else if (size >= 64) {
+        p.Text(3, size - 7 * (size / 64) - 3, look.display_name, size / 64, {255, 255, 255}, true);
+    }
     return p;
 }
 
@@ -152,12 +165,25 @@ Picture Name_Plate(const std::string& name, int width, int height, Colour colour
     return p;
 }
 
+// Sizes the screens lay out: lines under the title, the select heading and
+// the select cursors; announcements are large; other captions fit 128 x 32.
+Caption_Size Caption_Size_Of(const std::string& stem) {
+    if (stem == "fmly1" || stem == "fmly2") return {256, 16};
+    if (stem == "advanc" || stem == "slctply") return {256, 32};
+    if (stem == "tn31" || stem == "tn32") return {128, 64};
+    if (Starts_With(stem, "chslt")) return {32, 32};
+    if (stem == "sp1p" || stem == "sp2p" || stem == "sp3p1" || stem == "sp3p2") return {32, 16};
+    if (Is_Large_Caption(stem)) return {256, 64};
+    return {128, 32};
+}
+
 Picture Caption(const std::string& stem, Colour colour) {
     const auto& captions = Captions();
     const auto found = captions.find(stem);
     const std::string text = found != captions.end() ? found->second : Upper(stem);
     const bool large = Is_Large_Caption(stem);
-    Picture p(large ? 256 : 128, large ? 64 : 32, {0, 0, 0, 0});
+    const Caption_Size size = Caption_Size_Of(stem);
+    Picture p(size.width, size.height, {0, 0, 0, 0});
     if (text.empty()) {
         // A plain bar behind text.
         p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
@@ -248,7 +274,7 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     }
     const int character = Character_Of_Picture(file);
     if (character >= 0) {
-        if (file == versus_portrait_files[static_cast<std::size_t>(character)].portrait) return Portrait(character, 128, colour);
+        if (file == versus_portrait_files[static_cast<std::size_t>(character)].portrait) return Portrait(character, 256, 128, colour);
         return Name_Plate(Look_Of(character).display_name, 128, 16, Look_Of(character).accent);
     }
     if (Starts_With(stem, "s_") || Starts_With(stem, "_")) {
@@ -263,15 +289,21 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         for (int c = 0; c < 10; ++c) {
             const std::string icon = Icon_Stem(c);
             if (stem == icon || stem == icon + "1") {
-                Picture p = Portrait(c, 32, stem.back() == '1' ? Colour{255, 255, 200} : colour);
+                Picture p = Portrait(c, 32, 32, stem.back() == '1' ? Colour{255, 255, 200} : colour);
                 return p;
             }
         }
     }
     if (stem[0] == 'r' && stem.size() > 3) {
         for (int c = 0; c < 14; ++c) {
-            if (stem == Ranking_Stem(c)) return Portrait(c, 64, colour);
+            if (stem == Ranking_Stem(c)) return Portrait(c, 64, 64, colour);
         }
+    }
+    if (Starts_With(stem, "chslt")) {
+        // The select cursors: a frame in the set's colour (the last one dark).
+        Picture p(32, 32, {0, 0, 0, 0});
+        p.Frame_Rect(0, 0, 32, 32, 3, stem == "chsltblk" ? Colour{20, 20, 20} : colour);
+        return p;
     }
     if (Starts_With(stem, "card_")) return Card(stem);
     if (Starts_With(stem, "st_")) return Staff_Page(std::stoi(stem.substr(3)));
@@ -293,9 +325,9 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         p.Fill_Rect(2, 6, 252, 20, {0, 0, 0, 96});
         return p;
     }
-    static const std::array<const char*, 14> backgrounds = {"titlbck", "sbck1", "sbck2", "vsbck1", "vsbck2", "vsbck3",
+    static const std::array<const char*, 12> backgrounds = {"titlbck", "sbck1", "sbck2", "vsbck1", "vsbck2", "vsbck3",
                                                             "sqback1", "sqback2", "chrbx1_1", "chrbx1_2", "seleff",
-                                                            "seleff2", "tn31", "tn32"};
+                                                            "seleff2"};
     for (const char* name : backgrounds) {
         if (stem == name) return Background(stem, colour);
     }

@@ -2,6 +2,7 @@
 // fields, and running the generator into a scratch directory.
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>

@@ -2,8 +2,6 @@
 // deterministic, and files can be left out or replaced by malformed variants.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <map>
 
 #include "assets/file_names.h"
