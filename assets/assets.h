@@ -213,7 +213,18 @@ void Play_Character_Music(int side);
 void Load_Opening_Camera();
 
 // ---------------------------------------------------------------------------
-// Screen sprite sets.
+// Screen sprite sets. Each releases every texture, then loads its screen's
+// pictures in order into fixed sprite ids; 1 when all loaded, 0 at the
+// first that failed (the rest are not loaded).
 int Load_Startup_Notice_Textures();
-int Load_Versus_Textures();
+int Load_Title_Textures();       // prints "Title Texture Error\n" on failure
+int Load_Select_Textures();
+int Load_Versus_Textures();      // then both players' portraits
+void Load_Versus_Portrait(int player);
 int Load_Fight_Textures();
+int Load_Staff_Roll_Textures();  // the three props first
+// Ends the program with "041" when a picture fails; then loads the stage
+// of this visit, a different one each time in a cycle of seven.
+int Load_Ranking_Textures();
+int Load_Logo_Textures();
+int Load_Options_Textures();

@@ -8,24 +8,23 @@ namespace gl {
 namespace {
 Recording state;
 
+// Fields are written in place: a vertex assembled on the stack and copied
+// stalls on every capture, and a frame captures thousands.
 void Capture_Vertex(float x, float y, float z) {
-    Recorded_Vertex v;
+    Recorded_Vertex& v = state.pending.emplace_back();
     v.x = x;
     v.y = y;
     v.z = z;
     v.u = state.tex_u;
     v.v = state.tex_v;
     v.color = state.color;
-    state.pending.push_back(v);
     if (state.pending.size() == 3) {
-        Recorded_Triangle t;
-        for (int i = 0; i < 3; ++i) t.vertices[static_cast<std::size_t>(i)] = state.pending[static_cast<std::size_t>(i)];
-        t.texture = state.bound_texture;
-        t.blend = is_enabled(BLEND);
-        t.blend_source = state.blend_source;
-        t.blend_destination = state.blend_destination;
-        t.shade = state.shade;
-        state.triangles.push_back(t);
+        state.triangles.push_back(Recorded_Triangle{{state.pending[0], state.pending[1], state.pending[2]},
+                                                    state.bound_texture,
+                                                    is_enabled(BLEND),
+                                                    state.blend_source,
+                                                    state.blend_destination,
+                                                    state.shade});
         state.pending.clear();
     }
 }

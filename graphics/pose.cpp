@@ -43,7 +43,8 @@ bool Is_Player(int player) { return player == 0 || player == 1; }
 bool Is_Bone(int bone) { return bone >= first_posed_bone && bone < pose_bone_count; }
 
 const Body_Heights& Heights_Of(int player) {
-    return body_height_table[static_cast<std::size_t>(std::clamp(character_id[static_cast<std::size_t>(player)], 0, 14))];
+    return body_height_table[static_cast<std::size_t>(
+        std::clamp(character_id[static_cast<std::size_t>(player)], 0, 14))];
 }
 
 struct Move_Bounds {
@@ -59,7 +60,8 @@ Move_Bounds Bounds_Of(const Fighter& fighter, int move) {
 // frame has no run and stands at its end.
 D Ramp(int frame, Move_Bounds bounds, D from, D to) {
     if (bounds.last == bounds.first) return to;
-    return from + D{static_cast<double>(frame - bounds.first)} * ((to - from) / D{static_cast<double>(bounds.last - bounds.first)});
+    return from + D{static_cast<double>(frame - bounds.first)} *
+                      ((to - from) / D{static_cast<double>(bounds.last - bounds.first)});
 }
 
 // The pose of one bone with the facing turn applied and the fighter's
@@ -80,7 +82,8 @@ struct Extent {
     Point_3 max{-100000.0f, -100000.0f, -100000.0f};
 };
 Extent Box_Extent(int player, int bone, const Matrix_3x4& placed) {
-    const Box_Corners& corners = knights[static_cast<std::size_t>(player)].bone_box_corners[static_cast<std::size_t>(bone)];
+    const Box_Corners& corners =
+        knights[static_cast<std::size_t>(player)].bone_box_corners[static_cast<std::size_t>(bone)];
     Extent e;
     for (std::size_t c = 0; c < 8; ++c) {
         float x = 0, y = 0, z = 0;
@@ -199,9 +202,11 @@ void Snap_To_Facing_Line(int player, float& x, float& z) {
     // Each branch divides by the step entry of the larger magnitude; no
     // entry of the step tables is zero.
     if (a <= 44 || (a >= 135 && a <= 224) || a >= 315) {
-        x = static_cast<float>(D{fighter.anchor_pos.x} + D{step_sin[i]} * ((D{z} - D{fighter.anchor_pos.z}) / D{step_cos[i]}));
+        x = static_cast<float>(D{fighter.anchor_pos.x} +
+                               D{step_sin[i]} * ((D{z} - D{fighter.anchor_pos.z}) / D{step_cos[i]}));
     } else {
-        z = static_cast<float>(D{fighter.anchor_pos.z} + D{step_cos[i]} * ((D{x} - D{fighter.anchor_pos.x}) / D{step_sin[i]}));
+        z = static_cast<float>(D{fighter.anchor_pos.z} +
+                               D{step_cos[i]} * ((D{x} - D{fighter.anchor_pos.x}) / D{step_sin[i]}));
     }
 }
 

@@ -76,12 +76,27 @@ void Build_Grid(Stage_Mesh& mesh, float spacing, float y) {
     mesh.face_count = face;
 }
 
+// Which sides of the view a camera-space point lies beyond: left, right,
+// above, below the window's edges as seen from the eye, at any depth.
+unsigned Outside_View(const Screen_Vertex& p) {
+    const D x = p.x, y = p.y, z = p.z;
+    const D half_width = 256.0 / focal_length, half_height = 192.0 / focal_length;
+    return (x < -half_width * z ? 1u : 0u) | (x > half_width * z ? 2u : 0u) | (y > half_height * z ? 4u : 0u) |
+           (y < -half_height * z ? 8u : 0u);
+}
+
 void Send_Mesh_Faces(const Stage_Mesh& mesh, const std::array<Screen_Vertex, stage_vertex_capacity>& work) {
+    std::array<unsigned, stage_vertex_capacity> outside{};
+    for (int i = 0; i < mesh.vertex_count; ++i)
+        outside[static_cast<std::size_t>(i)] = Outside_View(work[static_cast<std::size_t>(i)]);
     gl::begin(gl::TRIANGLES);
     for (int i = 0; i < mesh.face_count; ++i) {
         const auto& f = mesh.faces[static_cast<std::size_t>(i)];
-        Clip_Project_Triangle(work[static_cast<std::size_t>(f[0])], work[static_cast<std::size_t>(f[1])],
-                              work[static_cast<std::size_t>(f[2])]);
+        const auto a = static_cast<std::size_t>(f[0]), b = static_cast<std::size_t>(f[1]),
+                   c = static_cast<std::size_t>(f[2]);
+        // A face wholly beyond one edge of the view cannot show a pixel.
+        if ((outside[a] & outside[b] & outside[c]) != 0) continue;
+        Clip_Project_Triangle(work[a], work[b], work[c]);
     }
     gl::end();
 }

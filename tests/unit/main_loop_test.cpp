@@ -1,11 +1,7 @@
 // The per-frame routine: dispatch, system keys, coins and credits, counters.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "assets/file_names.h"
 
@@ -20,14 +16,11 @@ class Main_Loop : public ::testing::Test {
 protected:
     Fake_Platform_Scope platform;
     std::filesystem::path old_directory = std::filesystem::current_path();
-    std::filesystem::path directory;
 
     void SetUp() override {
-        // A match load reads the three props: empty ones will do.
-        directory = std::filesystem::temp_directory_path() / ("main_loop_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
-        std::filesystem::current_path(directory);
-        for (const char* prop : prop_file_names) std::ofstream(prop).write(std::string(20, '\0').data(), 20);
+        // A match load reads the pictures, stage, characters and props of
+        // the generated pack.
+        std::filesystem::current_path(CONTENT_DIR);
         game_mode = MODE_TITLE;
         frame_counter = 0;
         fight_frame_counter = 0;
@@ -45,10 +38,7 @@ protected:
         is_human = {1, 0};
     }
 
-    void TearDown() override {
-        std::filesystem::current_path(old_directory);
-        std::filesystem::remove_all(directory);
-    }
+    void TearDown() override { std::filesystem::current_path(old_directory); }
 
     void Hold(int key) { fake_platform().held_keys.insert(key); }
     void Release(int key) { fake_platform().held_keys.erase(key); }
