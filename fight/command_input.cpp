@@ -6,7 +6,6 @@
 #include "fight/fight.h"
 #include "platform/platform.h"
 
-int round_state = 0;
 std::array<int, 2> reversed_controls{};
 std::array<int, 2> reversed_controls_frames{};
 

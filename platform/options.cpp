@@ -42,6 +42,8 @@ bool Is_Button_Permutation(std::array<std::uint16_t, 4> row) {
     return row == button_bits;
 }
 
+}  // namespace
+
 Option_Values Current_Options() {
     return Option_Values{game_level, game_time, damage_level, rounds_to_win, special_roster, sound_on,
                          coins_per_credit, game_fps, button_masks};
@@ -58,8 +60,6 @@ void Apply_Options(const Option_Values& values) {
     game_fps = values.game_fps;
     button_masks = values.button_masks;
 }
-
-}  // namespace
 
 Option_Image Pack_Option_Image(const Option_Values& values) {
     Option_Image image{};

@@ -326,6 +326,9 @@ struct Option_Values {
 using Option_Image = std::array<std::uint8_t, option_file_size>;
 extern Option_Image option_image;
 
+// The option globals as one record, and back.
+Option_Values Current_Options();
+void Apply_Options(const Option_Values& values);
 Option_Image Pack_Option_Image(const Option_Values& values);
 // Reads an image of "OPTION.CFG". False (and `values` untouched) unless it is
 // a whole image of this version; a field outside the range the options screen

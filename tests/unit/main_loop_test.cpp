@@ -228,13 +228,17 @@ TEST_F(Main_Loop, MatchLoadAdvancesTheRandomSourceByTwoAndStillWraps) {
     EXPECT_EQ(frame_counter, 103);
 }
 
-TEST_F(Main_Loop, MatchLoadResetsRoundsWonAndClearsToBlackTwice) {
+TEST_F(Main_Loop, MatchLoadResetsRoundsWonAndThePowerGaugeAndClearsToBlackTwice) {
     fighters[0].rounds_won = 2;
     fighters[1].rounds_won = 1;
+    fighters[0].power = 300;
+    fighters[1].power_to_spend = 40;
     game_mode = MODE_MATCH_LOAD;
     Step_Frame();
     EXPECT_EQ(fighters[0].rounds_won, 0);
     EXPECT_EQ(fighters[1].rounds_won, 0);
+    EXPECT_EQ(fighters[0].power, 100);
+    EXPECT_EQ(fighters[1].power_to_spend, 0);
     EXPECT_GE(gl::recording().swaps, 2);
     EXPECT_GE(gl::recording().color_clears, 2);
 }

@@ -32,23 +32,6 @@ const std::vector<std::uint8_t> default_image{0x0D, 0x02, 0x70, 0x17, 0x02, 0x02
                                               0x41, 0x10, 0x00, 0x20, 0x00, 0x40, 0x00, 0x80, 0x00,
                                               0x10, 0x00, 0x20, 0x00, 0x40, 0x00, 0x80, 0x00};
 
-Option_Values Globals() {
-    return Option_Values{game_level, game_time, damage_level, rounds_to_win, special_roster, sound_on,
-                         coins_per_credit, game_fps, button_masks};
-}
-
-void Set_Globals(const Option_Values& v) {
-    game_level = v.game_level;
-    game_time = v.game_time;
-    damage_level = v.damage_level;
-    rounds_to_win = v.rounds_to_win;
-    special_roster = v.special_roster;
-    sound_on = v.sound_on;
-    coins_per_credit = v.coins_per_credit;
-    game_fps = v.game_fps;
-    button_masks = v.button_masks;
-}
-
 bool operator==(const Option_Values& a, const Option_Values& b) {
     return Pack_Option_Image(a) == Pack_Option_Image(b);
 }
@@ -63,13 +46,13 @@ protected:
         directory = fs::temp_directory_path() / ("options_test_" + std::to_string(::getpid()));
         fs::create_directories(directory);
         fs::current_path(directory);
-        Set_Globals(Option_Values{});
+        Apply_Options(Option_Values{});
     }
     void TearDown() override {
         fs::current_path(old_directory);
         fs::permissions(directory, fs::perms::owner_all);
         fs::remove_all(directory);
-        Set_Globals(Option_Values{});
+        Apply_Options(Option_Values{});
     }
 };
 
@@ -90,11 +73,11 @@ TEST_F(Options, SaveThenLoadRoundTrips) {
     changed.coins_per_credit = 4;
     changed.game_fps = 80;
     changed.button_masks = {{{0x40, 0x80, 0x10, 0x20}, {0x20, 0x10, 0x80, 0x40}}};
-    Set_Globals(changed);
+    Apply_Options(changed);
     ASSERT_EQ(Save_Options(), 1);
-    Set_Globals(Option_Values{});
+    Apply_Options(Option_Values{});
     Load_Options();
-    EXPECT_TRUE(Globals() == changed);
+    EXPECT_TRUE(Current_Options() == changed);
 }
 
 TEST_F(Options, WrongSizedOrForeignFilesLeaveEveryDefault) {
@@ -112,13 +95,13 @@ TEST_F(Options, WrongSizedOrForeignFilesLeaveEveryDefault) {
     const Case cases[] = {{"short", short_file}, {"long", long_file}, {"version", other_version}, {"empty", {}}};
     for (const Case& c : cases) {
         Write_Bytes(option_file_name, c.bytes);
-        Set_Globals(Option_Values{});
+        Apply_Options(Option_Values{});
         Load_Options();
         EXPECT_EQ(game_level, 2) << c.name;
     }
     fs::remove(option_file_name);
     Load_Options();
-    EXPECT_TRUE(Globals() == Option_Values{});
+    EXPECT_TRUE(Current_Options() == Option_Values{});
 }
 
 TEST_F(Options, EachOutOfRangeFieldKeepsItsDefaultAndTheRestLoad) {
