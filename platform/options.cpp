@@ -8,15 +8,20 @@
 #include "assets/file_names.h"
 #include "platform/platform.h"
 
-int game_level = 2;
-int game_time = 6000;
-int damage_level = 2;
-int rounds_to_win = 2;
-int special_roster = 0;
-int sound_on = 1;
-int coins_per_credit = 1;
-int game_fps = 65;
-std::array<std::array<std::uint16_t, 4>, 2> button_masks{{{0x10, 0x20, 0x40, 0x80}, {0x10, 0x20, 0x40, 0x80}}};
+namespace {
+// The defaults live in one place: the record's own initialisers.
+constexpr Option_Values default_options{};
+}  // namespace
+
+int game_level = default_options.game_level;
+int game_time = default_options.game_time;
+int damage_level = default_options.damage_level;
+int rounds_to_win = default_options.rounds_to_win;
+int special_roster = default_options.special_roster;
+int sound_on = default_options.sound_on;
+int coins_per_credit = default_options.coins_per_credit;
+int game_fps = default_options.game_fps;
+std::array<std::array<std::uint16_t, 4>, 2> button_masks = default_options.button_masks;
 Option_Image option_image{};
 
 namespace {
