@@ -172,7 +172,8 @@ void Refit_Preload_Positions(int player);
 // player's motion timeline, frame by frame: keyframe number, root offset,
 // event code and attack value. After a load every keyframe number lies in
 // the banks, every event code is a sound cue -204..-1, 0, 1 or a bone 2..21,
-// and every attack value is a level 0..5 and a kind 0..43.
+// and every attack value is a level 0..7 (6 and 7 pick face pictures) and a
+// kind 0..43, or -1 (an attack's end) on a frame whose event code is below 2.
 inline constexpr int timeline_frame_count = 13500;
 inline constexpr int move_table_entries = 1000;
 struct Root_Offset {

@@ -23,7 +23,14 @@ constexpr int last_attack_kind = 43;
 
 std::int16_t Checked_Event(std::int16_t event) { return event >= -last_cue && event <= last_bone ? event : 0; }
 
-std::int16_t Checked_Attack(std::int16_t value) {
+// -1 marks the frames after an attack (the sequencer looks for it). It has
+// no kind, so it is kept only on a frame that starts or carries no attack
+// (event code below 2), where no kind is looked up.
+constexpr std::int16_t attack_over = -1;
+constexpr std::int16_t first_attack_part = 2;
+
+std::int16_t Checked_Attack(std::int16_t value, std::int16_t event) {
+    if (value == attack_over && event < first_attack_part) return value;
     const bool usable = value >= 0 && value / 100 <= last_attack_level && value % 100 <= last_attack_kind;
     return usable ? value : 0;
 }
@@ -31,7 +38,8 @@ std::int16_t Checked_Attack(std::int16_t value) {
 // Reads `frames` frames of the four blocks; file frame j goes to timeline
 // frame `first` + j while that lies on the timeline. A keyframe number that
 // is not in the banks, or an event or attack value with no meaning, is
-// stored as 0.
+// stored as 0. Events come before attack values on file, so each attack
+// value is checked against its own frame's event.
 void Read_Frames(Byte_Cursor& cursor, int player, int first, std::int64_t frames, int keyframe_base) {
     auto& timeline = motion_timeline[player];
     auto on_timeline = [&](std::int64_t j) { return first + j < timeline_frame_count; };
@@ -53,8 +61,10 @@ void Read_Frames(Byte_Cursor& cursor, int player, int first, std::int64_t frames
         if (on_timeline(j)) timeline[first + j].timeline_event = event;
     }
     for (std::int64_t j = 0; j < frames; ++j) {
-        const std::int16_t attack = Checked_Attack(cursor.S16());
-        if (on_timeline(j)) timeline[first + j].timeline_attack = attack;
+        const std::int16_t attack = cursor.S16();
+        if (!on_timeline(j)) continue;
+        Timeline_Frame& frame = timeline[first + j];
+        frame.timeline_attack = Checked_Attack(attack, frame.timeline_event);
     }
 }
 

@@ -15,8 +15,12 @@ void Check_Timeline(int player) {
     for (const Timeline_Frame& frame : motion_timeline[player]) {
         FUZZ_CHECK(Keyframe_In_Banks(player, frame.timeline_keyframe) == 1);
         FUZZ_CHECK(frame.timeline_event >= -204 && frame.timeline_event <= 21);
-        FUZZ_CHECK(frame.timeline_attack >= 0 && frame.timeline_attack / 100 <= 7 &&
-                   frame.timeline_attack % 100 <= 43);
+        if (frame.timeline_attack == -1) {
+            FUZZ_CHECK(frame.timeline_event < 2);  // an attack's end carries no kind
+        } else {
+            FUZZ_CHECK(frame.timeline_attack >= 0 && frame.timeline_attack / 100 <= 7 &&
+                       frame.timeline_attack % 100 <= 43);
+        }
     }
 }
 

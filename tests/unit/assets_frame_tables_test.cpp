@@ -198,7 +198,11 @@ TEST_F(Frame_Tables, ValuesWithNoMeaningAreStoredAsZero) {
         {"face level and last kind", {0, 0, 0, 0, 0, 743}, {0, 0, 0, 0, 0, 743}},
         {"kind past 43", {0, 0, 0, 0, 0, 144}, {0, 0, 0, 0, 0, 0}},
         {"level past 7", {0, 0, 0, 0, 0, 801}, {0, 0, 0, 0, 0, 0}},
-        {"negative attack", {0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0}},
+        {"negative attack", {0, 0, 0, 0, 0, -2}, {0, 0, 0, 0, 0, 0}},
+        {"attack over on a still frame", {0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, -1}},
+        {"attack over on a cue frame", {0, 0, 0, 0, -30, -1}, {0, 0, 0, 0, -30, -1}},
+        {"attack over on an attack frame", {0, 0, 0, 0, 7, -1}, {0, 0, 0, 0, 7, 0}},
+        {"attack over where the event was dropped", {0, 0, 0, 0, 22, -1}, {0, 0, 0, 0, 0, -1}},
     };
     for (const Case& c : cases) {
         SetUp();
