@@ -1,5 +1,7 @@
 // Perspective projection onto the 512 x 384 window and the near-plane
 // clipper for large flat geometry that reaches behind the camera.
+#include <cmath>
+
 #include "graphics/graphics.h"
 
 namespace {
@@ -24,7 +26,12 @@ float Cut_Value(float behind, float front, D t) { return static_cast<float>(D{be
 }  // namespace
 
 Screen_Vertex Cut_At_Near_Plane(const Screen_Vertex& b, const Screen_Vertex& a) {
-    const D t = (D{near_plane_z} - D{b.z}) / (D{a.z} - D{b.z});
+    D t = (D{near_plane_z} - D{b.z}) / (D{a.z} - D{b.z});
+    // A vertex at an infinite or undefined depth (a wild camera) gives no
+    // usable ratio; the cut then takes the front vertex, the limit as the
+    // behind one recedes, so the colour levels stay in range.
+    if (std::isnan(t) || t > 1.0) t = 1.0;
+    if (t < 0.0) t = 0.0;
     Screen_Vertex out = b;
     out.x = Cut_Value(b.x, a.x, t);
     out.y = Cut_Value(b.y, a.y, t);

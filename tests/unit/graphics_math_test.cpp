@@ -20,15 +20,17 @@ TEST_F(Angle_Tables, DegreeTablesUseTheirOwnShortPi) {
     EXPECT_EQ(cos_table[0], 1.0f);
     EXPECT_EQ(sin_table[0], 0.0f);
     // Not zero: the table's pi is 3.141592, so these are its residues.
-    EXPECT_FLOAT_EQ(sin_table[180], 6.2783295e-7f);
-    EXPECT_FLOAT_EQ(cos_table[90], 3.1391647e-7f);
+    EXPECT_EQ(sin_table[180], 6.2783295e-7f);
+    EXPECT_EQ(cos_table[90], 3.1391647e-7f);
 }
 
+// Exact to the bit: a step built with another pi, or rounded once more, is
+// within a few units in the last place of these and must still fail.
 TEST_F(Angle_Tables, StepTablesAreNeverZero) {
-    EXPECT_FLOAT_EQ(step_sin[0], 0.0034904815f);
-    EXPECT_FLOAT_EQ(step_sin[180], -0.0034904990f);
-    EXPECT_FLOAT_EQ(step_cos[90], 0.0034904727f);
-    EXPECT_FLOAT_EQ(step_cos[270], -0.0034904552f);
+    EXPECT_EQ(step_sin[0], 0.0034904815f);
+    EXPECT_EQ(step_sin[180], -0.0034904990f);
+    EXPECT_EQ(step_cos[90], 0.0034904727f);
+    EXPECT_EQ(step_cos[270], -0.0034904552f);
     EXPECT_EQ(step_sin[90], 0.2f);
     EXPECT_EQ(step_cos[0], 0.2f);
     for (int d = 0; d < 360; ++d) {
@@ -39,7 +41,7 @@ TEST_F(Angle_Tables, StepTablesAreNeverZero) {
 
 TEST_F(Angle_Tables, ArcsinStepsCloseWithASentinel) {
     EXPECT_EQ(arcsin_steps[0], 0.0f);
-    EXPECT_FLOAT_EQ(arcsin_steps[88], 0.99939084f);
+    EXPECT_EQ(arcsin_steps[88], 0.99939084f);
     EXPECT_EQ(arcsin_steps[89], 10.0f);
     // Every ratio in [0, 1] falls in some interval (d, d + 1).
     for (double ratio = 0.0; ratio <= 1.0; ratio += 0.001) {

@@ -182,6 +182,31 @@ TEST_F(Clipping, CutVertexLiesOnTheNearPlaneWithItsAttributes) {
     EXPECT_EQ(cut.a, 127);
 }
 
+// A camera thrown to an infinite or undefined place leaves no ratio to cut
+// by: the cut takes the front vertex rather than converting a wild level.
+TEST_F(Clipping, ABehindVertexWithNoFiniteDepthCutsToTheFrontVertex) {
+    for (float z : {-INFINITY, NAN}) {
+        const Screen_Vertex behind = Vertex(10, -4, z, 0, -101, 200, 255);
+        const Screen_Vertex front = Vertex(0, 4, 20, 255, 7, 100, 0);
+        const Screen_Vertex cut = Cut_At_Near_Plane(behind, front);
+        EXPECT_EQ(cut.z, 10.0f) << z;
+        EXPECT_EQ(cut.x, 0.0f) << z;
+        EXPECT_EQ(cut.y, 4.0f) << z;
+        EXPECT_EQ(cut.r, 255) << z;
+        EXPECT_EQ(cut.g, 7) << z;
+        EXPECT_EQ(cut.b, 100) << z;
+        EXPECT_EQ(cut.a, 0) << z;
+
+        Clip(front, behind, behind);
+        ASSERT_EQ(Triangles().size(), 1u) << z;
+        const auto& v = Triangles()[0].vertices;
+        EXPECT_EQ(v[0].y, -Project_Screen_Y(4, 20)) << z;
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(v[i].x, 256.0f) << z;
+        // Both cuts sit on the near plane straight ahead of the front vertex.
+        for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(v[i].y, -Project_Screen_Y(4, 10)) << z;
+    }
+}
+
 // A floor triangle seen from above its plane keeps its winding however much
 // of it is cut away, and each output starts where the Part's cyclic order says.
 TEST_F(Clipping, CutTrianglesKeepTheInputWinding) {
