@@ -263,8 +263,10 @@ Clip Jump_Clip(const Body& body) {
     Pose prep = Standing(body);
     prep.root.y -= 1.0f;
     Plant_Feet(body, prep, 0.5f, -0.5f);
+    // The game counts one air frame per frame of the jump and reads its
+    // 40-entry height table with that count: the jump must end by frame 40.
     Builder b(Standing(body));
-    b.To(prep, 4).To(Airborne(body), 6).Hold(22).To(prep, 4).Hold(2).To(Standing(body), 6);
+    b.To(prep, 4).To(Airborne(body), 6).Hold(22).To(prep, 4).To(Standing(body), 4);
     return b.Done();
 }
 
@@ -488,8 +490,9 @@ Clip Throw_Clip(const Body& body, int length) {
     return b.Done(0, link);
 }
 
-// The thrown: seized, lifted over, slammed onto the floor, lying.
-Clip Thrown_Clip(const Body& body, int length) {
+// The thrown: seized, lifted over, slammed onto the floor, lying; or, for
+// the one reaction whose end returns to the idle stance, set down on its feet.
+Clip Thrown_Clip(const Body& body, int length, bool on_feet = false) {
     Pose seized = Flinch(body, 0.6f);
     seized.root.z = 0.8f;
     Pose lifted = seized;
@@ -500,7 +503,16 @@ Clip Thrown_Clip(const Body& body, int length) {
     Pose down = Lying(body);
     down.root.z = 1.2f;
     Builder b(Standing(body));
-    b.To(seized, 6, 0, hurt_face).Hold(6, 0, hurt_face).To(lifted, 12, 0, hurt_face).To(down, 8, 0, hurt_face);
+    b.To(seized, 6, 0, hurt_face).Hold(6, 0, hurt_face).To(lifted, 12, 0, hurt_face);
+    if (on_feet) {
+        Pose landed = Crouching(body, 0, false);
+        landed.root.z = 1.2f;
+        Plant_Feet(body, landed, 2.1f, 0.7f);
+        b.To(landed, 8, 0, hurt_face).Hold(4, 0, hurt_face);
+        b.To(Standing(body), std::max(10, length - b.Size()));
+        return b.Done();
+    }
+    b.To(down, 8, 0, hurt_face);
     b.Hold(1, 2, ground_impact);
     b.Hold(std::max(10, length - b.Size()));
     return b.Done();
@@ -588,9 +600,12 @@ std::vector<Move_Clip> Shared_Clips(const Body& body) {
     add({56, 57}, Get_Up_Clip(body));
     add({80, 81}, Throw_Clip(body, 70));
     std::vector<int> thrown;
-    for (int m = 82; m <= 101; ++m) thrown.push_back(m);
+    for (int m = 82; m <= 101; ++m) {
+        if (m != 84) thrown.push_back(m);
+    }
     for (int m = 410; m <= 441; ++m) thrown.push_back(m);
     add(thrown, Thrown_Clip(body, 70));
+    add({84}, Thrown_Clip(body, 70, true));  // its end returns to the idle stance
     std::vector<int> throws;
     for (int m = 340; m <= 372; ++m) throws.push_back(m);
     add(throws, Throw_Clip(body, 90));

@@ -196,6 +196,29 @@ TEST(Content_Bodies, FightersStandAndCrouchOnTheFloor) {
     }
 }
 
+// A reaction's last pose must match what the game does when it ends: lie
+// down and wait to get up, or return straight to the idle stance (or crouch).
+TEST(Content_Bodies, ReactionsEndInThePoseTheirEndRuleContinues) {
+    struct Case {
+        int move;
+        bool lying;
+    };
+    constexpr std::array<Case, 22> cases{{
+        {82, true}, {83, true}, {85, true}, {98, true}, {101, true}, {143, true}, {157, true}, {166, true},
+        {170, true}, {410, true}, {437, true}, {84, false}, {145, false}, {150, false}, {156, false},
+        {159, false}, {176, false}, {116, false}, {56, false}, {521, false}, {597, false}, {9, false},
+    }};
+    const Fighter_Data f = Load_Fighter(0);
+    for (const Case& c : cases) {
+        const float pelvis_top = f.World_Box(f.Last(c.move), 4, 0, true, 0).max.y;
+        if (c.lying) {
+            EXPECT_LT(pelvis_top, -2.3f) << "move " << c.move << " should end lying";
+        } else {
+            EXPECT_GT(pelvis_top, -1.0f) << "move " << c.move << " should end on its feet";
+        }
+    }
+}
+
 // The seven probe points of the attacking bone against the defender's boxes
 // widened as the hit test widens them.
 bool Hits(const Fighter_Data& a, float a_height, int move, const Fighter_Data& d, float d_height, float distance) {

@@ -314,6 +314,19 @@ TEST(Content_Timelines, SharedTimelineFitsAndStartsWithPadding) {
     EXPECT_EQ(shared.a[999][0], 0) << "an empty command slot must start nothing";
 }
 
+// The jump counts one air frame per frame, switches back to frame 36 of move
+// 9 when the count reaches 36, and reads a 40-entry height table with it: a
+// jump (and the jump it falls back into after an air attack) must end by its
+// 40th frame and still reach frame 36.
+TEST(Content_Timelines, JumpsEndInsideTheHeightTable) {
+    const Table shared = Parse_Table(preload_table_file_name);
+    for (int move : {9, 21}) {
+        const auto [first, last] = shared.a[static_cast<std::size_t>(move)];
+        EXPECT_LE(last - first, 40) << "move " << move;
+        EXPECT_GT(last - first, 36) << "move " << move;
+    }
+}
+
 TEST(Content_Timelines, EveryCharacterCanPlayEveryMoveItCanStart) {
     Init_Move_Tables();
     const Table shared = Parse_Table(preload_table_file_name);
