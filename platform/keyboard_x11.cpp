@@ -42,6 +42,17 @@ KeySym Keysym_Of(int virtual_key) {
     }
 }
 
+XErrorHandler previous_error_handler = nullptr;
+
+// Another program may close a window between two of our questions about it
+// (the focus test walks windows that are not ours); the answer is then an
+// error, which on this connection only means "not our window". Errors of
+// every other connection go on to the handler that was there before.
+int Forgive_Key_Display_Errors(Display* display, XErrorEvent* error) {
+    if (display == key_display) return 0;
+    return previous_error_handler != nullptr ? previous_error_handler(display, error) : 0;
+}
+
 bool Open_Key_Display() {
     if (key_display != nullptr) return true;
     if (key_display_failed) return false;
@@ -50,6 +61,7 @@ bool Open_Key_Display() {
         key_display_failed = true;
         return false;
     }
+    previous_error_handler = XSetErrorHandler(Forgive_Key_Display_Errors);
     for (int vk = 0; vk < 256; ++vk) {
         const KeySym sym = Keysym_Of(vk);
         key_codes[static_cast<std::size_t>(vk)] = sym == NoSymbol ? 0 : XKeysymToKeycode(key_display, sym);

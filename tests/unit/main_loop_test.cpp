@@ -191,6 +191,30 @@ TEST_F(Main_Loop, CoinDuringTheDemoFightReturnsToTheTitleButNotDuringAPlayedMatc
     EXPECT_EQ(coins_inserted, 2);
 }
 
+TEST_F(Main_Loop, AFightFrameRestartsTheStageMusicOnlyWithSoundOn) {
+    cd_audio.Cd_Read_Track_Table();
+    cd_audio.Cd_Open(game_window);
+    struct Case {
+        int sound;
+        std::vector<int> plays;
+    };
+    const Case cases[] = {{1, {9, 9}}, {0, {}}};
+    for (const Case& c : cases) {
+        sound_on = c.sound;
+        fake_platform().cd_plays.clear();
+        Play_Cd_Track(9);
+        game_mode = MODE_FIGHT;
+        demo_match = 0;
+        Step_Frame();  // still playing: nothing new
+        fake_platform().cd_playing_track = 0;  // the track played to its end
+        Step_Frame();
+        Step_Frame();  // playing again: not asked twice
+        EXPECT_EQ(fake_platform().cd_plays, c.plays) << "sound " << c.sound;
+        EXPECT_EQ(cd_track, 9);
+    }
+    sound_on = 1;
+}
+
 TEST_F(Main_Loop, FrameCounterNeverReadsThirtyThousand) {
     frame_counter = 29998;
     Step_Frame();

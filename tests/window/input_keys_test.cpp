@@ -113,6 +113,21 @@ TEST_F(Input_Keys, F1CountsACoin) {
     EXPECT_EQ(coins_inserted, 1);
 }
 
+TEST_F(Input_Keys, AWindowThatIsGoneWhenAskedAboutDoesNotEndTheGame) {
+    // Another program may close the focused window between two questions of
+    // the focus test; the window system then answers with an error. A window
+    // id that names no window asks the same unanswerable question every read.
+    const unsigned long own_window = game_native_window;
+    game_native_window = 0x7ffffff0ul;
+    Shell_Output("xdotool keydown d");
+    const bool moved = Read_Until([] { return player_input[0].left_held == 1; });
+    game_native_window = own_window;
+    EXPECT_FALSE(moved);
+    // The game is still here, and with its own window known again its keys count.
+    EXPECT_TRUE(Read_Until([] { return player_input[0].left_held == 1; }));
+    Shell_Output("xdotool keyup d");
+}
+
 TEST_F(Input_Keys, KeysTypedIntoAnotherWindowAreNotTheGames) {
     // Another program's window takes the focus; its ESC must not end us.
     Child_Process other = Child_Process::Start(BRAWLER_WINDOWED, CONTENT_DIR);
