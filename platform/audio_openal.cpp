@@ -40,7 +40,11 @@ struct Voice {
     ALuint buffer = 0;
     bool used = false;
 };
-std::vector<Voice> voices;
+// A fixed table, so its destruction at exit cannot come before that of the
+// effects that still hold voices in it.
+constexpr std::size_t voice_capacity = 256;
+std::array<Voice, voice_capacity> voices{};
+std::size_t voice_count = 0;
 
 void Delete_Voice(Voice& voice) {
     if (!voice.used) return;
@@ -51,7 +55,7 @@ void Delete_Voice(Voice& voice) {
 }
 
 Voice* Find_Voice(int id) {
-    if (al_context == nullptr || id < 1 || id > static_cast<int>(voices.size())) return nullptr;
+    if (al_context == nullptr || id < 1 || id > static_cast<int>(voice_count)) return nullptr;
     Voice& voice = voices[static_cast<std::size_t>(id - 1)];
     return voice.used ? &voice : nullptr;
 }
@@ -84,8 +88,8 @@ bool Real_Audio_Open() {
 void Real_Audio_Close() {
     if (output_users <= 0 || --output_users > 0) return;
     Stop_Track_Stream();
-    for (Voice& voice : voices) Delete_Voice(voice);
-    voices.clear();
+    for (std::size_t i = 0; i < voice_count; ++i) Delete_Voice(voices[i]);
+    voice_count = 0;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(al_context);
     alcCloseDevice(al_device);
@@ -101,6 +105,10 @@ int Real_Voice_Create(const Wav_Format& format, const std::uint8_t* samples) {
     if (alGetError() != AL_NO_ERROR) return 0;
     alBufferData(voice.buffer, Al_Format(format), samples, static_cast<ALsizei>(format.data_size),
                  format.sample_rate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &voice.buffer);
+        return 0;
+    }
     alGenSources(1, &voice.source);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &voice.buffer);
@@ -115,14 +123,18 @@ int Real_Voice_Create(const Wav_Format& format, const std::uint8_t* samples) {
         return 0;
     }
     voice.used = true;
-    for (std::size_t i = 0; i < voices.size(); ++i) {
+    for (std::size_t i = 0; i < voice_count; ++i) {
         if (!voices[i].used) {
             voices[i] = voice;
             return static_cast<int>(i + 1);
         }
     }
-    voices.push_back(voice);
-    return static_cast<int>(voices.size());
+    if (voice_count == voice_capacity) {
+        Delete_Voice(voice);
+        return 0;
+    }
+    voices[voice_count++] = voice;
+    return static_cast<int>(voice_count);
 }
 
 void Real_Voice_Release(int id) {
