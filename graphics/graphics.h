@@ -280,6 +280,8 @@ struct Body_Heights {
     float standing, crouching, lying_floor;
 };
 extern const std::array<Body_Heights, 15> body_height_table;
+// The row of a player's character (an id out of range reads row 0 or 14).
+const Body_Heights& Heights_Of(int player);
 
 void Build_Pose(int player);
 void Build_Bone_Pose(int player, int bone);

@@ -248,8 +248,7 @@ void Draw_Shadow_And_Pose(int player) {
     if (Body_Is_Lying(player) == 1) {
         // A lying body rests its foot box on the character's floor level.
         Bone_Box_Center(player, foot_bone);
-        const float floor_level =
-            body_height_table[static_cast<std::size_t>(std::clamp(character_id[p], 0, 14))].lying_floor;
+        const float floor_level = Heights_Of(player).lying_floor;
         lift = D{fighter.pos.y} + D{fighter.height_offset} - (D{bone_box_centre[p].y} - D{floor_level});
     }
     Place_Bones(player, static_cast<float>(lift), true, true);
@@ -263,7 +262,7 @@ void Update_Pose_No_Shadow(int player) {
     const auto p = static_cast<std::size_t>(player);
     const Fighter& fighter = fighters[p];
     Run_Model_Flash();
-    const Body_Heights& heights = body_height_table[static_cast<std::size_t>(std::clamp(character_id[p], 0, 14))];
+    const Body_Heights& heights = Heights_Of(player);
     const float stance = fighter.crouching == 1 ? heights.crouching : heights.standing;
     Place_Bones(player, static_cast<float>(D{fighter.pos.y} + D{fighter.height_offset} + D{stance}), false, false);
 }

@@ -42,11 +42,6 @@ constexpr int stand_up_move = 31;
 bool Is_Player(int player) { return player == 0 || player == 1; }
 bool Is_Bone(int bone) { return bone >= first_posed_bone && bone < pose_bone_count; }
 
-const Body_Heights& Heights_Of(int player) {
-    return body_height_table[static_cast<std::size_t>(
-        std::clamp(character_id[static_cast<std::size_t>(player)], 0, 14))];
-}
-
 struct Move_Bounds {
     int first, last;
 };
@@ -97,6 +92,11 @@ Extent Box_Extent(int player, int bone, const Matrix_3x4& placed) {
 float Mid(float a, float b) { return static_cast<float>((D{a} + D{b}) / 2.0); }
 
 }  // namespace
+
+const Body_Heights& Heights_Of(int player) {
+    return body_height_table[static_cast<std::size_t>(
+        std::clamp(character_id[static_cast<std::size_t>(player)], 0, 14))];
+}
 
 void Build_Bone_Pose(int player, int bone) {
     if (!Is_Player(player) || !Is_Bone(bone)) return;
