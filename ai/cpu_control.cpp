@@ -1,4 +1,4 @@
 // The CPU control driver.
 #include "ai/ai.h"
 
-void Cpu_Control(int /*player*/) {}
+void Cpu_Control(int /*player*/, int /*character*/) {}

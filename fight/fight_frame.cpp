@@ -1,4 +1,4 @@
 // The fight screen: draw the last state, then update it.
-#include "fight/fight.h"
+#include "fight/round_flow.h"
 
 void Run_Fight_Screen() {}

@@ -9,3 +9,4 @@ Position_3 hit_point{};
 Position_XZ arena_centre{};
 float arena_radius = 25.0f;
 int right_facing_player = 0;
+int left_facing_player = 1;

@@ -1,0 +1,101 @@
+// Moves: command input, the move and chain tables, move control, the move
+// sequencer, the move interpreter and command moves with their chain links.
+// Every action of a fighter is a move started by number; these routines
+// start, advance and end them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "fight/fighter.h"
+
+// ---------------------------------------------------------------------------
+// Command input: direction codes into each fighter's command ring, matched
+// against the motion patterns into `command_id`.
+extern int round_state;  // 0 fighting, 1 knock-out countdown, 2 round over (round flow)
+extern int round_winner;
+extern std::array<int, 2> reversed_controls;
+extern std::array<int, 2> reversed_controls_frames;
+// Called at the end of every input read outside character select.
+void Update_Command_Buffer(int player);
+void Swap_Reversed_Directions(int player);
+void Clear_Command_Ring(int player);
+// Zeroes the held, tap and pressed fields of a player's input record.
+void Clear_Player_Input(int player);
+// The read of a side with no input device: its record keeps what it holds.
+void Read_No_Device(int player);
+
+// ---------------------------------------------------------------------------
+// Move and chain tables. A command slot is 4 x command id + button variant;
+// `command_table` maps it to a move per character, `chain_table` lists the
+// follow-ups allowed while a command move runs (first fitting entry wins).
+inline constexpr int character_table_rows = 16;  // character ids 0..15
+inline constexpr int command_slot_count = 36;
+inline constexpr int chain_entry_count = 36;
+inline constexpr std::uint16_t no_command_move = 999;
+inline constexpr std::uint16_t empty_chain_field = 0xFFFF;
+
+struct Chain_Entry {
+    std::uint16_t from_move;
+    std::uint16_t command;
+    std::uint16_t to_move;
+    std::uint16_t queued;
+    std::uint16_t flag;
+};
+
+extern std::array<std::array<std::uint16_t, command_slot_count>, character_table_rows> command_table;
+extern std::array<std::array<Chain_Entry, chain_entry_count>, character_table_rows> chain_table;
+
+void Init_Move_Tables();
+// Store one move's frame range in table A or B of a player's move tables.
+void Set_Move_Range(int player, int move, int first, int last);
+void Set_Move_Range_Alt(int player, int move, int a, int b);
+
+// ---------------------------------------------------------------------------
+// Move control: starting a move by number, the state predicates asked before
+// a move starts (the two "free" ones clear flags when they answer 1), the
+// voices, and the knock-down and get-up routines.
+// Selects the short sound-cue map of frame events, and makes the pain cry
+// play its first variant; 1 in both programs.
+inline constexpr int voice_cues_reduced = 1;
+// The last timeline frame a move may use; a move ending past it is missing.
+inline constexpr int last_timeline_frame = 13500;
+
+void Set_Move(int player, int move, int from_first);
+int Fallback_Move(int player, int move);
+int Is_Free_To_Act(int player);
+int Is_Free_To_Act_Crouching(int player);
+int Is_Down_And_Alive(int player);
+int Can_Attack_In_Air(int player);
+void Attack_Voice(int player, int variant);
+void Hurt_Voice(int player, int variant);
+void Start_Get_Up(int player, int direction, int follow_up);
+void Hold_Down_Frame(int player);
+void Down_Get_Up(int player);
+void Down_Get_Up_Turning(int player);
+
+// ---------------------------------------------------------------------------
+// Move sequencer: one frame along the current move, and what follows its end.
+extern const std::array<float, 16> push_profile;
+extern const std::array<float, 40> jump_height_table;
+// The launch arc of a heavy hit, per player, set by the hit code.
+extern std::array<float, 2> launch_time;
+extern std::array<float, 2> launch_step_x;
+extern std::array<float, 2> launch_step_z;
+extern std::array<float, 2> launch_base_height;
+extern std::array<float, 2> launch_rise;
+extern std::array<float, 2> launch_force;
+void Advance_Move(int player);
+
+// ---------------------------------------------------------------------------
+// Move interpreter: one frame of a fighter's input into movement and moves.
+void Interpret_Fighter_Input(int player);
+
+// ---------------------------------------------------------------------------
+// Command moves, chain links and pending follow-ups.
+extern std::array<int, 2> pending_move;  // the queued follow-up
+extern std::array<int, 2> move_pending;  // 1 while it waits for its window
+int Start_Command_Move(int player, int command);
+int Find_Chain_Move(int player, int command);
+void Queue_Follow_Up(int player, int move);
+int Start_Pending_Move(int player);

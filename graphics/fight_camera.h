@@ -1,0 +1,18 @@
+// The fight camera: the state that the fight logic steers (presets chosen by
+// moves, knock-out close-ups, the raised pitch after a hit) beside the eased
+// targets the camera moves toward once per logic frame.
+#pragma once
+
+#include "graphics/graphics.h"
+
+extern Point_3 camera_eye;
+extern int camera_pitch_target;
+extern int camera_yaw_target;
+extern float camera_wanted_distance;  // eased toward; 20.0 at start
+extern float camera_distance_copy;
+extern int camera_view_yaw;
+extern int camera_preset;         // 0 none, 1..4 move-driven, 5 and above the eye-point preset
+extern int camera_preset_frames;  // frames the current preset has run
+extern int ko_camera;             // 0 none, 1 or 2 the knock-out close-up
+extern int camera_high;           // 1 raises the live pitch target
+extern int view_base_angle;
