@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -65,3 +66,7 @@ private:
 
 // Reads a whole file; false when it cannot be opened or read.
 bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes);
+// Opens a file for reading only when it is a regular file, never waiting on
+// whatever else stands in its place (a FIFO, a device, a directory): those
+// give nullptr at once, as a missing file does. Close with std::fclose.
+std::FILE* Open_Regular_File(const char* file_name);

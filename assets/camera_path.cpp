@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/byte_cursor.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -47,7 +48,7 @@ int Parse_Camera_Path(const std::uint8_t* data, std::size_t size, Camera_Path& p
 
 int Load_Camera_Path(const char* file_name, int path, int column) {
     if (path < 0 || path >= static_cast<int>(camera_paths.size())) return 0;
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = Open_Regular_File(file_name);
     if (file == nullptr) return 0;
     // Nothing past a full path is ever stored.
     std::vector<std::uint8_t> bytes(count_size + point_size * camera_path_capacity);

@@ -1,12 +1,39 @@
-// Whole-file reads for the byte parsers.
+// Whole-file reads for the byte parsers, and the one way the game opens a
+// file for reading.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 
 #include "assets/byte_cursor.h"
 
+std::FILE* Open_Regular_File(const char* file_name) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes;
+    // with it, the open returns at once and the type check below refuses it.
+    const int fd = ::open(file_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    // Plain blocking reads from here on: some file systems honour the flag
+    // for regular files too and would answer a read with EAGAIN.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
 bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = Open_Regular_File(file_name);
     if (file == nullptr) return false;
     std::array<std::uint8_t, 65536> chunk;
     bool ok = true;

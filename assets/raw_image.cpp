@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/byte_cursor.h"
 
 std::array<std::uint8_t, image_buffer_size> image_buffer{};
 
@@ -39,7 +40,7 @@ int Parse_Raw_Image(const std::uint8_t* data, std::size_t size, Raw_Image_Header
 }
 
 int Load_Raw_Image(const char* file_name, int& width, int& height, int& bytes_per_pixel) {
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = Open_Regular_File(file_name);
     if (file == nullptr) {
         std::fprintf(stderr, "Loading Error %s\n", file_name);
         return 0;

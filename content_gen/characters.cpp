@@ -1,5 +1,6 @@
 #include "content_gen/characters.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content_gen/pack.h"
@@ -57,7 +58,13 @@ Body Build_Body(int c) {
     const float foot_half = body.lying + 5.9f;  // the foot box reaches from the floor
     const float foot_centre = body.floor_y + foot_half;
     const float ankle = foot_centre + foot_half * 0.5f;
-    const float hip = -3.0f;
+    // The pelvis box reaches down to a fixed height over the floor, whatever
+    // the character's standing offset: the fight reads its bottom to tell a
+    // fighter on the ground from one in the air. Its lower part covers the
+    // tops of the thighs; tall characters have their hips lowered with it so
+    // the legs of every character are about as long.
+    const float pelvis_bottom = body.floor_y + pelvis_bottom_over_floor;
+    const float hip = std::min(-3.0f, pelvis_bottom + 1.8f);
     body.thigh = (hip - ankle) * 0.5f;
     body.shin = hip - ankle - body.thigh;
     body.upper_arm = 2.0f * b.arms;
@@ -76,7 +83,7 @@ Body Build_Body(int c) {
     box[2] = Make_Box(-0.55f * b.head, 0.55f * b.head, 1.3f, 1.3f + 1.4f * b.head, -0.6f * b.head, 0.65f * b.head);
     j[4] = {0, -1.5f, 0};
     parent[4] = 3;
-    box[4] = Make_Box(-0.95f * w, 0.95f * w, -3.4f, -1.5f, -0.65f * w, 0.65f * w);
+    box[4] = Make_Box(-0.95f * w, 0.95f * w, pelvis_bottom, -1.5f, -0.65f * w, 0.65f * w);
     // Arms: 5-6-7 on +x, 11-12-13 on -x.
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;

@@ -56,6 +56,11 @@ struct Body {
 
 inline constexpr int character_count = 15;
 
+// Height of the pelvis box bottom over the floor, model units: a standing
+// fighter's pelvis bottom then lies near world y -1.9, well below the -1.0
+// over which the fight takes a fighter for airborne.
+inline constexpr float pelvis_bottom_over_floor = 4.3f;
+
 const Character_Look& Look_Of(int character);
 const Body& Body_Of(int character);
 // Picture stems of the per-character families that are not in a shared table.

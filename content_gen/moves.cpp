@@ -44,6 +44,14 @@ private:
 constexpr int shout_face = 700;
 constexpr int hurt_face = 600;
 constexpr int ground_impact = 5;
+constexpr int attack_ended = -1;
+constexpr int end_mark_delay = 3;
+// Event of a foot landing: dust, without the flat fall of event 2.
+constexpr int light_contact = 3;
+constexpr int jump_touchdown = 32;
+
+// The attack kinds whose end is marked in the data.
+bool Marks_Its_End(int kind) { return kind == 4 || kind == 10 || kind == 11 || kind == 12; }
 
 // Feet planted on the floor, `front` and `back` along z from their rest
 // place; `lift` raises them (a crouch is drawn lower than a stand by the
@@ -194,12 +202,25 @@ Clip Attack_Clip(const Body& body, const Pose& base, const std::vector<Attack>& 
     if (windup_extra > 0) b.Hold(windup_extra, 0, shout_face);
     const int freeze_end = b.Size();
     int after = 0;
+    std::vector<int> ends;
     for (std::size_t i = 0; i < strikes.size(); ++i) {
         after = Add_Strike(body, b, base, strikes[i]);
+        ends.push_back(after);
         // A gap frame between strikes starts each hit as a new attack.
         if (i + 1 < strikes.size()) b.Hold(1);
     }
     b.To(base, strikes.back().recovery);
+    // Heavy plain strikes mark their end three frames after the last live
+    // frame: the fighter stops counting as attacking there, not only when
+    // the move runs out.
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        const Attack& a = strikes[i];
+        if (a.level != 0 || !Marks_Its_End(a.kind)) continue;
+        const int mark = ends[i] - 1 + end_mark_delay;
+        if (mark >= b.Size()) continue;
+        Clip_Frame& frame = b.Frame(mark);
+        if (frame.event == 0 && frame.attack == 0) frame.attack = attack_ended;
+    }
     const int link = std::min(after + 3, b.Size() - 6);
     return b.Done(super ? freeze_end : 0, link);
 }
@@ -235,6 +256,9 @@ Clip Dash_Clip(const Body& body, float distance) {
     Plant_Feet(body, end, 0.6f, -0.6f);
     Builder b(Standing(body));
     b.To(lean, 7).To(end, 8);
+    // The leading foot lands at the end of the lean.
+    b.Frame(8).event = light_contact;
+    b.Frame(8).attack = ground_impact;
     return b.Done();
 }
 
@@ -265,8 +289,12 @@ Clip Jump_Clip(const Body& body) {
     Plant_Feet(body, prep, 0.5f, -0.5f);
     // The game counts one air frame per frame of the jump and reads its
     // 40-entry height table with that count: the jump must end by frame 40.
+    // The height table brings the body back to the floor at frame 32, where
+    // the landing starts with its dust.
     Builder b(Standing(body));
-    b.To(prep, 4).To(Airborne(body), 6).Hold(22).To(prep, 4).To(Standing(body), 4);
+    b.To(prep, 4).To(Airborne(body), 6).Hold(21).To(prep, 4).To(Standing(body), 5);
+    b.Frame(jump_touchdown).event = light_contact;
+    b.Frame(jump_touchdown).attack = ground_impact;
     return b.Done();
 }
 
@@ -358,7 +386,7 @@ Clip Roll_Back_Clip(const Body& body) {
 Clip Get_Up_Clip(const Body& body) {
     Pose sitting = Lying(body);
     sitting.pitch = -30;
-    sitting.root = {0, body.floor_y + 3.2f, -0.8f};
+    sitting.root = {0, body.floor_y + 5.2f, -0.8f};
     Plant_Feet(body, sitting, 2.6f, 2.2f);
     Builder b(Lying(body));
     b.To(sitting, 10, 0, hurt_face).To(Crouching(body), 7).To(Standing(body), 6);
@@ -569,6 +597,36 @@ bool Is_Throw_Starter(int character, int move) {
     }
 }
 
+// A command move the fight gives no special frame logic: no throw, no rush
+// repeat, no advance and no lift of its own.
+bool Is_Plain_Command(int character, int move) {
+    constexpr std::array special = {183, 194, 195, 196, 197, 198, 199, 220, 221, 270, 271, 272, 273, 274, 299, 300,
+                                    500, 510};
+    if (move >= 600 || (move >= 340 && move <= 441)) return false;
+    if (std::find(special.begin(), special.end(), move) != special.end()) return false;
+    return !Is_Throw_Starter(character, move);
+}
+
+// A character's projectile: the first plain command move of the motion
+// slots (12..31) not yet `taken`, or 0.
+int Projectile_Move(int character, const std::set<int>& taken) {
+    for (int slot = 12; slot < 32; ++slot) {
+        const int move = command_table[static_cast<std::size_t>(character)][static_cast<std::size_t>(slot)];
+        if (move == 999 || taken.contains(move) || !Is_Plain_Command(character, move)) continue;
+        return move;
+    }
+    return 0;
+}
+
+int Projectile_Kind(int character) {
+    switch (character) {
+        case 6: case 13: return 25;  // flies with strength 10 and hits more than once
+        case 9: return 43;
+        case 12: return 42;
+        default: return 24;
+    }
+}
+
 }  // namespace
 
 std::vector<Move_Clip> Shared_Clips(const Body& body) {
@@ -611,7 +669,7 @@ std::vector<Move_Clip> Shared_Clips(const Body& body) {
     add(throws, Throw_Clip(body, 90));
     add({116, 117}, Clash_Clip(body));
     add({138}, Parry_Clip(body));
-    add({150, 152, 153, 154, 155}, Hit_Clip(body, 0.7f, 18));
+    add({150, 151, 152, 153, 154, 155}, Hit_Clip(body, 0.7f, 18));
     add({145, 146, 149}, Hit_Clip(body, 1.0f, 22));
     add({156}, Stagger_Clip(body, 30));
     add({159, 160}, Crouch_Hit_Clip(body));
@@ -702,6 +760,12 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
                        {weapon == 19 ? 19 : 10, -0.8f, kick, 4, 4, 20, 10, 2, 0.8f}};
         }
         add({move}, Attack_Clip(body, stand, strikes, 18, true));
+    }
+    // Every character throws something from the leading hand.
+    const int projectile_move = Projectile_Move(character, done);
+    if (projectile_move > 0) {
+        done.insert(projectile_move);
+        add({projectile_move}, Attack_Clip(body, stand, {{7, -0.2f, punch, 9, 4, 18, Projectile_Kind(character)}}));
     }
     for (int move : commands) {
         if (done.contains(move) || move >= 600) continue;

@@ -12,6 +12,15 @@
 //   - A falling body meets the floor on a frame with event 2 and attack value
 //     5; throws deal their damage with a burning hit (kinds 28..32), which
 //     needs no box test, while the thrower's move is a cinematic one.
+//   - Plain strikes of kinds 4, 10, 11 and 12 (level 0) carry the attack
+//     value -1 on the recovery frame three frames after their last live
+//     frame: the mark of the attack's end.
+//   - Landings: dashes and jumps mark the frame a foot meets the floor with
+//     event 3 and attack value 5 (dust, no fall); a jump's is frame 32,
+//     where the jump height returns to 0.
+//   - Every character has a projectile on its first plain motion command
+//     (attack kinds 24, 25, 42, 43; some command forms throw kind 24 too),
+//     thrown from the hand on the first frame of its strike.
 //   - Negative event codes are sound cues: -201 a swing, -203 a shout.
 //   - Table B: the alternative start is 0 except for supers and the guard
 //     cancel, whose freeze of the opponent ends after the wind-up; the link

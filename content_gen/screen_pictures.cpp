@@ -194,7 +194,8 @@ Picture Caption(const std::string& stem, Colour colour) {
 }
 
 Picture Digit(const std::string& prefix, int digit, Colour colour) {
-    const bool small = prefix == "combo_" || prefix == "cr_t" || prefix == "sl" || prefix == "sm" || prefix == "crf";
+    const bool small = prefix == "combo_" || prefix == "cr_t" || prefix == "sl" || prefix == "sm" || prefix == "crf" ||
+                       prefix == "ws";
     Picture p(small ? 16 : 32, small ? 16 : 32, {0, 0, 0, 0});
     p.Centred_Text(std::string(1, static_cast<char>('0' + digit)), colour, small ? 2 : 4, true);
     return p;
@@ -261,6 +262,13 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     if (stem.size() >= 2 && stem[0] == 'f' && std::isdigit(static_cast<unsigned char>(stem[1]))) {
         Picture p(32, 32, {0, 0, 0, 0});  // ranking places 1..10
         p.Centred_Text(stem.substr(1), colour, 3, true);
+        return p;
+    }
+    if (stem == "wscoma") {
+        // The ranking's decimal point, low between the seconds and the hundredths.
+        Picture p(16, 32, {0, 0, 0, 0});
+        p.Fill_Rect(5, 22, 5, 5, {20, 20, 20, 255});
+        p.Fill_Rect(4, 21, 5, 5, colour);
         return p;
     }
     if (stem == "dlight" || stem == "effct") return Additive_Glow(64, 64, {255, 255, 255});
@@ -363,6 +371,32 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     return Caption(stem, colour);
 }
 
+// The options screen sets its rows 15 grid units (24 pixels) apart and its
+// values a digit's width apart: its words, letters and digits are one line
+// of the font at scale 2, left-aligned; the heading is larger.
+Picture Options_Picture(const std::string& file, Colour colour) {
+    const std::string stem = Stem(file);
+    if (stem == "setup") return Background(stem, colour);
+    if (stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]))) {
+        Picture p(16, 16, {0, 0, 0, 0});
+        p.Text(0, 1, stem, 2, colour, true);
+        return p;
+    }
+    const auto& captions = Captions();
+    const auto found = captions.find(stem);
+    if (found == captions.end()) return Screen_Picture(file, colour);
+    const std::string& text = found->second;
+    if (stem == "mode") {
+        Picture p(128, 32, {0, 0, 0, 0});
+        p.Text(0, 4, text, 3, colour, true);
+        return p;
+    }
+    const int width = Picture::Text_Width(text, 2) <= 14 ? 16 : Picture::Text_Width(text, 2) <= 62 ? 64 : 128;
+    Picture p(width, 16, {0, 0, 0, 0});
+    p.Text(0, 1, text, 2, colour, true);
+    return p;
+}
+
 template <typename Set>
 void Write_Set(Pack& pack, const Set& set, Colour colour) {
     for (const Sprite_Set_Entry& entry : set) {
@@ -386,6 +420,8 @@ void Write_Screen_Pictures(Pack& pack) {
     Write_Set(pack, staff_roll_sprite_set, {120, 230, 140});
     Write_Set(pack, ranking_sprite_set, {60, 210, 200});
     Write_Set(pack, logo_sprite_set, {255, 255, 255});
-    Write_Set(pack, options_sprite_set, {80, 230, 255});
+    for (const Sprite_Set_Entry& entry : options_sprite_set) {
+        if (!pack.Written().contains(entry.file)) pack.Write(entry.file, Options_Picture(entry.file, {80, 230, 255}).Raw_Compact());
+    }
     Write_Set(pack, startup_notice_sprite_set, {200, 200, 200});
 }

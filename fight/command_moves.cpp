@@ -1,10 +1,161 @@
-// Command moves, chain links and pending follow-ups.
+// Command moves, chain links and pending follow-ups. A command move puts the
+// fighter in a chain: while it runs, further commands are looked up in the
+// character's chain table and accepted only up to the move's link frame; some
+// links, and the repeats of the neutral punch and kick, are queued and started
+// by the sequencer inside the five frames from the link frame.
+#include <cstdint>
+
+#include "assets/assets.h"
 #include "fight/moves.h"
+#include "fight/placement.h"
+#include "platform/platform.h"
 
 std::array<int, 2> pending_move{};
 std::array<int, 2> move_pending{};
 
-int Start_Command_Move(int /*player*/, int /*command*/) { return 0; }
-int Find_Chain_Move(int /*player*/, int /*command*/) { return 0; }
-void Queue_Follow_Up(int /*player*/, int /*move*/) {}
-int Start_Pending_Move(int /*player*/) { return 0; }
+namespace {
+
+constexpr int no_follow_up = -1;
+
+// The table row of a fighter's character; an id outside the table reads the
+// empty last row.
+std::size_t Character_Row(int player) {
+    const int c = character_id[static_cast<std::size_t>(player)];
+    return (c >= 0 && c < character_table_rows) ? static_cast<std::size_t>(c) : character_table_rows - 1;
+}
+
+bool Valid_Move(int move) { return move >= 0 && move < move_count; }
+
+int First_Frame(const Fighter& f, int move) { return Valid_Move(move) ? f.move_first_frame[move] : 0; }
+
+// Command ids 4 and 7 fall back to the same button of command ids 3 and 5.
+int Chain_Substitute(int command) {
+    switch (command) {
+    case 16: return 12;
+    case 17: return 13;
+    case 18: return 14;
+    case 19: return 15;
+    case 28: return 20;
+    case 29: return 21;
+    case 30: return 22;
+    case 31: return 23;
+    default: return -1;
+    }
+}
+
+bool Lifts_Off_Ground(int move) {
+    return (move >= 194 && move <= 196) || (move >= 270 && move <= 272);
+}
+
+void Start_Opponent_Move(int player, int move) {
+    Fighter& o = Opponent_Of(player);
+    o.move = move;
+    o.frame_cursor = o.move_first_frame[move];
+}
+
+}  // namespace
+
+int Start_Command_Move(int player, int command) {
+    Fighter& f = Fighter_Of(player);
+    f.rush_repeats = 7;
+    if (f.move >= 37 && f.move <= 40) return 0;
+
+    if (f.in_command_move != 0) {
+        int m = Find_Chain_Move(player, command);
+        const int substitute = Chain_Substitute(command);
+        if (m < 1 && substitute >= 0) m = Find_Chain_Move(player, substitute);
+        if (m < 1) return 0;
+        Clear_Command_Ring(player);
+        if (First_Frame(f, m) <= 1) return 0;
+        if (command >= 0 && command <= 9) {
+            // A super reached through a chain starts at its first frame.
+            f.super_active = 1;
+            f.freezes_opponent = 1;
+            Opponent_Of(player).freezes_opponent = 0;
+        }
+        Apply_Root_Anchor(player);
+        Set_Move(player, m, 0);
+        Reanchor_After_Move(player);
+        Save_Root_Anchor(player);
+        const float pelvis_low = f.bone_box.min_y[4];
+        if (Lifts_Off_Ground(m) && pelvis_low > -1.0f) f.height_offset = pelvis_low + 1.0f;
+        return 1;
+    }
+
+    int m = command;
+    if (command >= 0 && command < command_slot_count) {
+        m = static_cast<std::int16_t>(command_table[Character_Row(player)][static_cast<std::size_t>(command)]);
+    } else if (command < command_slot_count) {
+        return 0;
+    }
+    if (First_Frame(f, m) <= 1) return 0;
+    Apply_Root_Anchor(player);
+    Set_Move(player, m, 1);
+    Reanchor_After_Move(player);
+    Save_Root_Anchor(player);
+    f.in_command_move = 1;
+    Clear_Command_Ring(player);
+    return 1;
+}
+
+int Find_Chain_Move(int player, int command) {
+    Fighter& f = Fighter_Of(player);
+    const int m = f.move;
+    if (!Valid_Move(m)) return 0;
+    // A move whose link frame is 0 never links.
+    if (f.frame_cursor > f.move_followup_frame[m]) return 0;
+    for (const Chain_Entry& entry : chain_table[Character_Row(player)]) {
+        if (static_cast<std::int16_t>(entry.from_move) != m) continue;
+        if (static_cast<std::int16_t>(entry.command) != command) continue;
+        if (entry.queued != 0) {
+            f.chain_queued = 1;
+            Queue_Follow_Up(player, entry.to_move);
+            return 0;
+        }
+        return static_cast<std::int16_t>(entry.to_move);
+    }
+    return 0;
+}
+
+void Queue_Follow_Up(int player, int wanted) {
+    Fighter& f = Fighter_Of(player);
+    const bool down = player_input[static_cast<std::size_t>(player)].down_held >= 1;
+    // Each repeatable move lists what it runs on into: {180, 210, 240, 290}.
+    auto pick = [wanted](int on_180, int on_210, int on_240, int on_290) {
+        switch (wanted) {
+        case 180: return on_180;
+        case 210: return on_210;
+        case 240: return on_240;
+        case 290: return on_290;
+        default: return no_follow_up;
+        }
+    };
+    int result = no_follow_up;
+    if (f.move == 180 && f.grab_repeats < 3 && !down) {
+        result = pick(180, no_follow_up, 240, 290);
+    } else if (f.move == 210 && !down) {
+        result = pick(no_follow_up, no_follow_up, 240, 290);
+    } else if (f.move == 37 && f.hold_repeats < 3 && down) {
+        result = pick(37, no_follow_up, 39, 40);
+    } else if (f.move == 38 && down) {
+        result = pick(no_follow_up, 38, 39, 40);
+    } else if (f.in_command_move != 0) {
+        result = wanted;
+    }
+    if (result == no_follow_up || !Valid_Move(result)) return;
+    // The heavy finishers end a string: nothing queues behind them.
+    if (f.move == 240 || f.move == 290 || f.move == 39 || f.move == 40) return;
+    pending_move[static_cast<std::size_t>(player)] = result;
+    move_pending[static_cast<std::size_t>(player)] = 1;
+}
+
+int Start_Pending_Move(int player) {
+    const auto p = static_cast<std::size_t>(player);
+    if (move_pending[p] == 0) return 0;
+    const int m = pending_move[p];
+    move_pending[p] = 0;
+    if (m == 362) Start_Opponent_Move(player, 432);
+    if (m == 363) Start_Opponent_Move(player, 433);
+    Set_Move(player, m, 0);
+    return 1;
+}

@@ -60,8 +60,13 @@ void Accept_Challenger();
 
 // ---------------------------------------------------------------------------
 // Match end, arcade ladder and demo set-up.
+inline constexpr int ladder_length = 11;
 extern int ladder_stage;  // 0..10 the arcade ladder; 11 ends in the staff roll
+extern std::array<int, ladder_length> ladder_order;  // the CPU opponent's model row by stage
+extern int demo_pair_index;
+extern int staff_roll_setup_pending;
 void End_Match();
+void Shuffle_Ladder();
 void Setup_Cpu_Opponent();
 void Setup_Demo_Match();
 
@@ -74,3 +79,26 @@ void Run_Fight_Screen();
 void Update_Gauges();
 // Cuts pending damage to life, then draws both life bars.
 void Draw_Life_Gauges();
+// Draws and updates the fight screen; the parts the continue screen and the
+// replay share are public.
+void Draw_Fight_Frame();
+void Fight_Frame();
+void Draw_Fight_Background();
+void Draw_Fighters();
+// The winner strikes its win pose and the loser lies down.
+void Start_Win_Pose();
+void Draw_Fight_Hud();
+void Draw_Power_Gauges();
+void Draw_Credits(int x, int y);
+// The time-ranking row just entered (0..4) with its time.
+void Draw_Record_Rank(int rank);
+// Also counts a challenger's join down and accepts it.
+void Draw_Fight_Announcements();
+
+// ---------------------------------------------------------------------------
+// Swing chains: the loose parts of a model swing behind the body.
+void Update_Swing_Chains(int player);
+// After a load or a round start: the next update takes each chain's anchor
+// from the pose it finds, so the chains do not swing from where the last
+// round left them.
+void Settle_Swing_Chains(int player);

@@ -16,3 +16,19 @@ extern int camera_preset_frames;  // frames the current preset has run
 extern int ko_camera;             // 0 none, 1 or 2 the knock-out close-up
 extern int camera_high;           // 1 raises the live pitch target
 extern int view_base_angle;
+
+// Once per fight logic frame.
+void Update_Fight_Camera();
+// The camera distance that frames both fighters.
+float Camera_Distance_From_Separation();
+// Plays one frame of a recorded camera path turned to stand around a
+// fighter; 1 when the path ended in this call (end action 0 ends an intro
+// shot, 1 ends the match).
+int Play_Camera_Path(int path, int player, int end_action);
+// Turns camera_eye looking at camera_target into camera_yaw and camera_pitch;
+// returns the distance to stand back.
+float Camera_From_Eye_Look_At();
+// camera_focus x and y toward camera_target.
+void Ease_Camera_Focus();
+// camera_pitch and camera_yaw toward their targets.
+void Ease_Camera_Angles();

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "assets/byte_cursor.h"
 #include "assets/file_names.h"
 #include "platform/platform.h"
 
@@ -272,7 +273,7 @@ struct Track_Stream {
         const Track_File& track_file = track_files[static_cast<std::size_t>(track)];
         char name[32];
         std::snprintf(name, sizeof name, music_track_file_format, track);
-        file = std::fopen(name, "rb");
+        file = Open_Regular_File(name);
         if (file == nullptr || std::fseek(file, static_cast<long>(wav_header_size), SEEK_SET) != 0) {
             Stop();
             return 2;
@@ -332,7 +333,7 @@ int Real_Cd_Read_Tracks(std::array<std::uint16_t, 101>* seconds) {
         entry = Track_File{};
         char name[32];
         std::snprintf(name, sizeof name, music_track_file_format, track);
-        std::FILE* file = std::fopen(name, "rb");
+        std::FILE* file = Open_Regular_File(name);
         if (file == nullptr) continue;
         std::array<std::uint8_t, wav_header_size> header{};
         long size = -1;

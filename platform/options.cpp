@@ -1,10 +1,13 @@
 // The options and "OPTION.CFG": eight option globals and the two players'
 // button assignments, kept as one 26-byte little-endian image.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/byte_cursor.h"
 #include "assets/file_names.h"
 #include "platform/platform.h"
 
@@ -120,10 +123,36 @@ bool Unpack_Option_Image(std::span<const std::uint8_t> image, Option_Values* val
     return true;
 }
 
+namespace {
+// The scratch file is the game's own: whatever stands at its name (a file
+// left by a crash, a FIFO, a link) is unlinked, never opened, so a write can
+// neither wait on a FIFO nor land on what a link points at.
+std::FILE* Create_Option_Temp_File() {
+    ::unlink(option_temp_file_name);
+    const int fd = ::open(option_temp_file_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        ::close(fd);
+        ::unlink(option_temp_file_name);
+    }
+    return file;
+}
+
+// Only a regular file (or nothing) is replaced: a directory, FIFO or device
+// put in its place is the user's, not a settings file to overwrite.
+bool Option_File_Replaceable() {
+    struct stat status {};
+    if (::stat(option_file_name, &status) != 0) return true;
+    return S_ISREG(status.st_mode);
+}
+}  // namespace
+
 int Save_Option_File(const std::uint8_t* buffer, std::size_t size) {
     // Written beside the old file and renamed over it only when every byte is
     // on the disk, so a full disk or a crash never leaves a broken file.
-    std::FILE* file = std::fopen(option_temp_file_name, "wb");
+    if (!Option_File_Replaceable()) return 0;
+    std::FILE* file = Create_Option_Temp_File();
     if (file == nullptr) return 0;
     bool written = std::fwrite(buffer, 1, size, file) == size;
     written = std::fflush(file) == 0 && written;
@@ -137,7 +166,7 @@ int Save_Option_File(const std::uint8_t* buffer, std::size_t size) {
 }
 
 int Load_Option_File(std::uint8_t* buffer, std::size_t size) {
-    std::FILE* file = std::fopen(option_file_name, "rb");
+    std::FILE* file = Open_Regular_File(option_file_name);
     if (file == nullptr) return 0;
     // One byte more than asked shows a file that is longer than an image.
     std::array<std::uint8_t, option_file_size + 1> bytes{};

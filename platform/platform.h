@@ -113,6 +113,8 @@ extern int game_window;
 // only while it has the keyboard focus.
 extern unsigned long game_native_window;
 int Game_Main();
+// The GL state every frame draws under, set once when the window opens.
+void Set_Fixed_Gl_State();
 [[noreturn]] void Exit_Game();
 // The empty routine called before every fatal exit and by Exit_Game.
 void Before_Exit_Hook();

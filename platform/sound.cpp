@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/byte_cursor.h"
 #include "assets/file_names.h"
 #include "platform/platform.h"
 
@@ -137,7 +138,7 @@ int Sound::Sound_Pick_Voice() {
 }
 
 int Sound::Sound_Load_Wav() {
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = Open_Regular_File(file_name);
     if (file == nullptr) return 0;
     std::array<std::uint8_t, wav_header_size> header{};
     if (std::fread(header.data(), 1, header.size(), file) != header.size()) {

@@ -28,6 +28,13 @@ constexpr int window_height = 384;
     End_Process(1);
 }
 
+void Raise_Time_Ranking_Defaults() {
+    const int raise = damage_level == 1 ? 0 : damage_level == 2 ? 1000 : 2000;
+    for (std::int16_t& entry : time_ranking_time) entry = static_cast<std::int16_t>(entry + raise);
+}
+
+}  // namespace
+
 void Set_Fixed_Gl_State() {
     gl::viewport(0, free_play != 0 ? -27 : 0, window_width, window_height);
     gl::matrix_mode(gl::PROJECTION);
@@ -62,13 +69,6 @@ void Set_Fixed_Gl_State() {
     gl::vertex_pointer(mesh_vertex_array.data());
     gl::tex_coord_pointer(mesh_texcoord_array.data());
 }
-
-void Raise_Time_Ranking_Defaults() {
-    const int raise = damage_level == 1 ? 0 : damage_level == 2 ? 1000 : 2000;
-    for (int& entry : time_ranking_time) entry += raise;
-}
-
-}  // namespace
 
 int Game_Main() {
     Init_Move_Tables();

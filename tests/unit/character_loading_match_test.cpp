@@ -107,6 +107,8 @@ TEST_F(Match_Load, EachFileLeftOutEndsTheProgramWithItsCode) {
         Release_All_Textures();
         model_texture_mode = 0;
         fake_platform().debug_output.clear();
+        // The demo load picks its own line-up; every case loads Ban against Ban.
+        selection = {0, 0};
         game_mode = c.mode;
         EXPECT_EQ(Step_Frame(), std::stoi(c.code)) << c.omitted;
         EXPECT_EQ(fake_platform().debug_output, c.code) << c.omitted;

@@ -290,13 +290,38 @@ int Motion_Keyframes(const std::string& name) {
 // Every move the fight code starts by number, besides the command tables.
 const std::vector<int>& Fixed_Moves() {
     static const std::vector<int> moves = {
-        0, 1, 2, 3, 4, 7, 8, 9, 12, 13, 14, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 50, 51,
-        55, 56, 57, 80, 81, 82, 101, 116, 117, 138, 143, 144, 145, 146, 147, 148, 149, 150, 152, 153, 154, 156, 157, 158,
-        159, 166, 167, 170, 171, 172, 173, 176, 180, 181, 188, 189, 210, 211, 216, 217, 219, 229, 240, 241, 242, 250,
-        289, 290, 298, 325, 326, 327, 328, 331, 340, 341, 342, 343, 344, 348, 349, 350, 351, 354, 355, 357, 360, 361,
-        362, 363, 364, 365, 366, 367, 369, 370, 371, 410, 411, 412, 413, 414, 415, 416, 418, 419, 420, 421, 424, 425,
-        427, 430, 431, 432, 433, 434, 435, 436, 437, 439, 440, 441, 521, 522, 597, 598, 599};
+        0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 18, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+        39, 40, 41, 42, 43, 44, 50, 51, 55, 56, 57, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
+        96, 97, 98, 99, 100, 101, 116, 117, 138, 143, 144, 145, 146, 147, 148, 149, 150, 152, 153, 154, 156, 157, 158,
+        159, 160, 166, 167, 170, 171, 172, 173, 176, 177, 180, 181, 188, 189, 210, 211, 216, 217, 219, 229, 240, 241,
+        242, 250, 289, 290, 298, 325, 326, 327, 328, 331, 340, 341, 342, 343, 344, 348, 349, 350, 351, 354, 355, 357,
+        360, 361, 362, 363, 364, 365, 366, 367, 369, 370, 371, 410, 411, 412, 413, 414, 415, 416, 418, 419, 420, 421,
+        424, 425, 427, 430, 431, 432, 433, 434, 435, 436, 437, 439, 440, 441, 521, 522, 597, 598, 599};
     return moves;
+}
+
+// A character's timeline as the game lays it out: the shared table, then the
+// character's own frames, with the own ranges taking over.
+struct Character_Timeline {
+    Table shared, own;
+    std::array<int, 2> Range(int move) const {
+        const auto [first, last] = own.a[static_cast<std::size_t>(move)];
+        if (first > 0 && last >= first) return {first + shared.n + 1, last + shared.n + 1};
+        return shared.a[static_cast<std::size_t>(move)];
+    }
+    std::array<int, 2> Alt_Link(int move) const {
+        if (own.a[static_cast<std::size_t>(move)][0] > 0) {
+            const auto [alt, link] = own.b[static_cast<std::size_t>(move)];
+            return {alt > 0 ? alt + shared.n + 1 : 0, link > 0 ? link + shared.n + 1 : 0};
+        }
+        return shared.b[static_cast<std::size_t>(move)];
+    }
+    int Event(int frame) const { return frame <= shared.n ? shared.event.at(static_cast<std::size_t>(frame)) : own.event.at(static_cast<std::size_t>(frame - shared.n - 1)); }
+    int Attack(int frame) const { return frame <= shared.n ? shared.attack.at(static_cast<std::size_t>(frame)) : own.attack.at(static_cast<std::size_t>(frame - shared.n - 1)); }
+};
+
+Character_Timeline Timeline_Of(int character) {
+    return {Parse_Table(preload_table_file_name), Parse_Table(character_motion_files[static_cast<std::size_t>(character)].table)};
 }
 
 TEST(Content_Timelines, SharedTimelineFitsAndStartsWithPadding) {
@@ -410,6 +435,122 @@ TEST(Content_Timelines, FallsMeetTheFloorAndTheOpeningSceneNeverAttacks) {
         EXPECT_LE(Motion_Keyframes(files.motion), 2500) << files.motion;
         EXPECT_GT(scene.a[0][0], 0) << files.table;
         for (int e : scene.event) EXPECT_LT(e, 2) << files.table;
+    }
+}
+
+// The sequencer ends an attack's started state when the value three frames
+// back is one of the heavy plain kinds and the current one is -1: such a mark
+// must sit on a recovery frame exactly three frames after a live frame of
+// those kinds, and the heavy kicks of every character carry one.
+TEST(Content_Timelines, HeavyStrikesMarkTheirEndThreeFramesAfterTheirLastLiveFrame) {
+    const auto ends_here = [](const Character_Timeline& t, int frame) {
+        const int before = t.Attack(frame - 3);
+        return t.Attack(frame) == -1 && (before == 4 || before == 10 || before == 11 || before == 12);
+    };
+    for (int c = 0; c < 15; ++c) {
+        const Character_Timeline t = Timeline_Of(c);
+        const int frames = t.shared.n + 1 + t.own.n + 1;
+        for (int f = 0; f < frames; ++f) {
+            if (t.Attack(f) != -1) continue;
+            EXPECT_TRUE(ends_here(t, f)) << "character " << c << " frame " << f << ": a stray end mark";
+            EXPECT_EQ(t.Event(f), 0) << "character " << c << " frame " << f;
+            EXPECT_GE(t.Event(f - 3), 2) << "character " << c << " frame " << f;
+            for (int g = f - 2; g < f; ++g) EXPECT_NE(t.Attack(g), t.Attack(f - 3)) << "not the last live frame";
+        }
+        for (int move : {40, 217, 242, 522}) {
+            const auto [first, last] = t.Range(move);
+            int marks = 0;
+            for (int f = first + 3; f <= last; ++f) marks += ends_here(t, f) ? 1 : 0;
+            EXPECT_EQ(marks, 1) << "character " << c << " move " << move;
+        }
+    }
+}
+
+// Dashes and jumps raise dust where a foot lands (attack value 5), as a light
+// contact (event 3) that does not floor the fighter as a fall (event 2) does.
+// The jump lands where its height table returns to 0: air frame 33, counted
+// from 1 on the move's first frame.
+TEST(Content_Timelines, DashesAndJumpsMarkTheirLanding) {
+    const Table shared = Parse_Table(preload_table_file_name);
+    constexpr int jump_touchdown = 32;
+    EXPECT_EQ(shared.a[9], shared.a[21]) << "the two jump starts must agree";
+    for (int move : {3, 4, 9, 21}) {
+        const auto [first, last] = shared.a[static_cast<std::size_t>(move)];
+        std::vector<int> marks;
+        for (int f = first; f <= last; ++f) {
+            if (shared.attack[static_cast<std::size_t>(f)] == 5) marks.push_back(f - first);
+        }
+        ASSERT_EQ(marks.size(), 1u) << "move " << move;
+        EXPECT_EQ(shared.event[static_cast<std::size_t>(first + marks[0])], 3) << "move " << move;
+        EXPECT_GT(marks[0], 0) << "move " << move;
+        if (move == 9 || move == 21) {
+            EXPECT_EQ(marks[0], jump_touchdown);
+        }
+    }
+    for (int c = 0; c < 15; ++c) {
+        const Table own = Parse_Table(character_motion_files[static_cast<std::size_t>(c)].table);
+        for (int move : {3, 4, 9, 21}) EXPECT_EQ(own.a[static_cast<std::size_t>(move)][0], 0) << "character " << c;
+    }
+}
+
+// A projectile leaves the hand on the first frame of a strike of kind 24, 25,
+// 42 or 43. Every character has one on a motion command (slots 12..31), and
+// the pack holds every projectile kind.
+TEST(Content_Timelines, EveryCharacterThrowsAProjectileFromACommand) {
+    Init_Move_Tables();
+    std::set<int> kinds;
+    for (int c = 0; c < 15; ++c) {
+        const Character_Timeline t = Timeline_Of(c);
+        bool found = false;
+        for (int slot = 12; slot < 32; ++slot) {
+            const int move = command_table[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)];
+            if (move == 999) continue;
+            const auto [first, last] = t.Range(move);
+            for (int f = first + 1; f <= last; ++f) {
+                const int kind = t.Attack(f) % 100;
+                if (t.Event(f) < 2 || t.Event(f) == t.Event(f - 1)) continue;
+                if (kind == 24 || kind == 25 || kind == 42 || kind == 43) {
+                    found = true;
+                    kinds.insert(kind);
+                    EXPECT_TRUE(t.Event(f) == 7 || t.Event(f) == 13) << "character " << c << " move " << move;
+                }
+            }
+        }
+        EXPECT_TRUE(found) << "character " << c;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{24, 25, 42, 43}));
+}
+
+// The guard holds its raised frame at first + 4 while it slides; the power
+// charge loops frames 26..42 while the buttons stay held; supers start their
+// freeze-free part at an alternative frame inside the move, before the strike.
+TEST(Content_Timelines, GuardChargeAndSuperFramesTheFightReads) {
+    Init_Move_Tables();
+    for (int c = 0; c < 15; ++c) {
+        const Character_Timeline t = Timeline_Of(c);
+        for (int move : {8, 35}) {
+            const auto [first, last] = t.Range(move);
+            EXPECT_GE(last - first, 12) << "character " << c << " move " << move;
+            for (int f = first; f <= last; ++f) EXPECT_LT(t.Event(f), 2) << "character " << c << " move " << move;
+        }
+        const auto [charge_first, charge_last] = t.Range(599);
+        EXPECT_GT(charge_last - charge_first, 42) << "the charge must reach its loop end and go on";
+        for (int f = charge_first + 26; f <= charge_first + 42; ++f) {
+            EXPECT_EQ(t.Attack(f), 700) << "the charge shouts through its loop";
+            EXPECT_LT(t.Event(f), 2);
+        }
+        for (int slot = 0; slot < 12; ++slot) {
+            const int move = command_table[static_cast<std::size_t>(c)][static_cast<std::size_t>(slot)];
+            if (move == 999) continue;
+            const auto [first, last] = t.Range(move);
+            const int alt = t.Alt_Link(move)[0];
+            EXPECT_GT(alt, first) << "character " << c << " super " << move;
+            int first_strike = last + 1;
+            for (int f = last; f >= first; --f) {
+                if (t.Event(f) >= 2) first_strike = f;
+            }
+            EXPECT_LE(alt, first_strike) << "character " << c << " super " << move;
+        }
     }
 }
 

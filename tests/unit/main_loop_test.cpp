@@ -121,7 +121,7 @@ TEST_F(Main_Loop, StartInFreePlayIsACoinAndResetsTheCountdowns) {
     title_idle_frames = 50;
     continue_count = 9;
     player_input[1].start_pressed = 1;
-    Step_Frame();
+    Check_System_Keys();
     EXPECT_EQ(coins_inserted, 1);
     EXPECT_EQ(title_idle_frames, 0);
     EXPECT_EQ(continue_count, 0);
@@ -143,14 +143,16 @@ TEST_F(Main_Loop, EscapeOnTheFirstFrameOfACoinPressStillExits) {
     EXPECT_EQ(coins_inserted, 1);
 }
 
+// The system keys are polled before the frame's screen runs (and the screen
+// then takes its set-up flag), so these look at the poll itself.
 TEST_F(Main_Loop, F2OpensTheOptionsFromAnyMode) {
     game_mode = MODE_FIGHT;
     Hold(VK_F2);
-    Step_Frame();
+    Check_System_Keys();
     EXPECT_EQ(game_mode, MODE_OPTIONS);
     EXPECT_EQ(options_setup_pending, 1);
     options_setup_pending = 0;
-    Step_Frame();
+    Check_System_Keys();
     EXPECT_EQ(options_setup_pending, 0);  // already there
 }
 
@@ -164,10 +166,8 @@ TEST_F(Main_Loop, CoinInAttractModesReturnsToTheTitleWithTheCdStopped) {
         Play_Cd_Track(12);
         ASSERT_EQ(fake_platform().cd_playing_track, 12);
         Hold(VK_F1);
-        Step_Frame();
+        Check_System_Keys();
         Release(VK_F1);
-        // The title's own handler has run once by now; its set-up flag stays
-        // until the title screen takes it.
         EXPECT_EQ(game_mode, MODE_TITLE) << "mode " << mode;
         EXPECT_EQ(title_setup_pending, 1) << "mode " << mode;
         EXPECT_EQ(fake_platform().cd_playing_track, 0) << "mode " << mode;

@@ -19,7 +19,7 @@ protected:
     Fake_Platform_Scope platform;
     fs::path old_directory = fs::current_path();
     fs::path directory;
-    std::array<int, 11> saved_ranking = time_ranking_time;
+    std::array<std::int16_t, ranking_rows> saved_ranking = time_ranking_time;
 
     void SetUp() override {
         directory = fs::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()));

@@ -1,0 +1,185 @@
+// The fight HUD and announcements as they reach the GL layer: which
+// pictures a frame draws, where and how large, on the generated pack.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "graphics/gl_recording.h"
+#include "tests/unit/fight_pack.h"
+
+namespace {
+
+using namespace fight_pack;
+
+struct Rect {
+    int x0, y0, x1, y1;  // window pixels, y downward
+    int Width() const { return x1 - x0; }
+    int Height() const { return y1 - y0; }
+};
+
+// Every drawing of a sprite in the last frame shown: each quad is two
+// triangles in a row bound to the sprite's texture.
+std::vector<Rect> Drawn(int sprite) {
+    const unsigned int texture = texture_names[sprite_texture[static_cast<std::size_t>(sprite)] % texture_slot_count];
+    std::vector<Rect> rects;
+    const std::vector<gl::Recorded_Triangle>& frame = gl::recording().last_frame;
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
+        if (frame[i].texture != texture || frame[i + 1].texture != texture) continue;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const gl::Recorded_Triangle* t : {&frame[i], &frame[i + 1]}) {
+            for (const gl::Recorded_Vertex& v : t->vertices) {
+                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+                y0 = std::min(y0, -v.y), y1 = std::max(y1, -v.y);
+            }
+        }
+        rects.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)});
+        ++i;
+    }
+    return rects;
+}
+
+int Scaled(int v) { return Scale_Screen_Coordinate(v); }
+
+class Fight_Hud : public Pack_Fight {
+protected:
+    void SetUp() override {
+        Load_Match(0, 1);
+        Step(2);
+    }
+    // Draws one frame of the state set up by the test.
+    static void Show() { Step(); }
+};
+
+TEST_F(Fight_Hud, PowerGaugesShowTheStockLampAndTheBarOfTheCurrentStock) {
+    struct Case {
+        int power;
+        int lamp_base;
+        int partial_width;
+        bool full_bar;
+    };
+    const std::vector<Case> cases{{0, 319, 0, false}, {150, 324, 33, false}, {250, 329, 33, false},
+                                  {300, 334, 0, true}};
+    for (const Case& c : cases) {
+        fighters[0].power = fighters[1].power = c.power;
+        fighters[0].power_to_add = fighters[1].power_to_add = 0;
+        fighters[0].power_to_spend = fighters[1].power_to_spend = 0;
+        Show();
+        // The lamp picture cycles with the frame count.
+        EXPECT_EQ(Drawn(c.lamp_base + frame_counter % 5).size(), 2u) << c.power;
+        // The partial bars: player 0's grows leftward from x 110, player 1's rightward from 219.
+        std::vector<Rect> bars = Drawn(348);
+        const std::size_t expected_bars = c.full_bar ? 4u : 2u;
+        ASSERT_EQ(bars.size(), expected_bars) << c.power;
+        std::sort(bars.begin(), bars.end(), [](const Rect& a, const Rect& b) { return a.Width() > b.Width(); });
+        if (c.full_bar) {
+            EXPECT_EQ(bars[0].Width(), Scaled(67)) << c.power;
+            EXPECT_EQ(bars[2].Width(), 0) << c.power;
+        } else {
+            EXPECT_EQ(bars[0].Width(), Scaled(c.partial_width)) << c.power;
+        }
+    }
+}
+
+TEST_F(Fight_Hud, TheTimerShowsWholeSecondsLeft) {
+    time_left = 4725;  // shown as 47
+    Show();
+    ASSERT_EQ(Drawn(4).size(), 1u);
+    ASSERT_EQ(Drawn(7).size(), 1u);
+    const Rect tens = Drawn(4)[0];
+    const Rect units = Drawn(7)[0];
+    EXPECT_EQ(tens.x0, 225);
+    EXPECT_EQ(units.x0, 254);
+    EXPECT_EQ(tens.y0, 12);
+}
+
+TEST_F(Fight_Hud, RoundLampsShowTheRoundsWon) {
+    rounds_to_win = 3;
+    fighters[0].rounds_won = 2;
+    fighters[1].rounds_won = 0;
+    Show();
+    // Lamps are the pictures on the lamp row (their textures may serve
+    // other drawers too).
+    const auto on_lamp_row = [](std::vector<Rect> rects) {
+        std::erase_if(rects, [](const Rect& r) { return r.y0 != 53; });
+        return rects;
+    };
+    std::vector<Rect> full = on_lamp_row(Drawn(40));
+    std::vector<Rect> empty = on_lamp_row(Drawn(41));
+    ASSERT_EQ(full.size(), 2u);
+    ASSERT_EQ(empty.size(), 4u);
+    std::vector<int> full_x;
+    for (const Rect& r : full) full_x.push_back(r.x0);
+    std::sort(full_x.begin(), full_x.end());
+    EXPECT_EQ(full_x, (std::vector<int>{172, 192}));
+    for (const Rect& r : full) EXPECT_EQ(r.y0, 53);
+}
+
+TEST_F(Fight_Hud, TheComboCaptionShowsTheCountOfTheLeftPlayerFirst) {
+    fighters[0].combo_count = 12;
+    fighters[0].combo_display = 26;  // counts down to 25 before it is drawn
+    fighters[1].combo_count = 3;
+    fighters[1].combo_display = 26;
+    Show();
+    ASSERT_EQ(Drawn(309).size(), 1u);
+    EXPECT_EQ(Drawn(309)[0].x0, Scaled(10));
+    ASSERT_EQ(Drawn(128).size(), 1u);  // "1"
+    ASSERT_EQ(Drawn(129).size(), 1u);  // "2"
+    EXPECT_EQ(Drawn(128)[0].Width(), Scaled(36));
+    EXPECT_EQ(Drawn(129)[0].x0, Scaled(94));
+    EXPECT_EQ(first_attack_caption, -1);
+}
+
+TEST_F(Fight_Hud, AComboCountPast99ShowsTwoDigits) {
+    fighters[1].combo_count = 123;
+    fighters[1].combo_display = 10;
+    Show();
+    EXPECT_EQ(Drawn(127 + 9).size(), 2u);  // shown as 99
+}
+
+TEST_F(Fight_Hud, TheCreditLineShowsCoinsOverCoinsPerCreditFromTwoUp) {
+    struct Case {
+        int credits, coins_per_credit, coins_pending;
+        std::vector<int> digits;  // sprite ids after the title
+        bool slash;
+    };
+    const std::vector<Case> cases{
+        {3, 1, 0, {405}, false},
+        {3, 2, 1, {409, 404}, true},
+        {7, 2, 0, {403, 406, 404}, true},
+    };
+    for (const Case& c : cases) {
+        gl::reset_recording();
+        credits = c.credits;
+        coins_per_credit = c.coins_per_credit;
+        coins_pending = c.coins_pending;
+        Draw_Credits(25, 4);
+        Swap_Buffers();
+        EXPECT_EQ(Drawn(413).size(), 1u);
+        EXPECT_EQ(Drawn(412).size(), c.slash ? 1u : 0u) << c.credits;
+        for (const int id : c.digits) EXPECT_GE(Drawn(id).size(), 1u) << c.credits << " digit " << id;
+    }
+    coins_per_credit = 1;
+    coins_pending = 0;
+}
+
+TEST_F(Fight_Hud, AChallengerPictureHidesEverythingElseUntilTheJoinIsTaken) {
+    joining_player = 2;
+    join_countdown = 3;
+    Show();
+    EXPECT_EQ(Drawn(27).size(), 1u);
+    EXPECT_EQ(join_countdown, 2);
+    EXPECT_EQ(game_mode, MODE_FIGHT);
+    Step(2);
+    EXPECT_EQ(game_mode, MODE_SELECT);
+}
+
+TEST_F(Fight_Hud, TheDemoShowsOnlyItsBanner) {
+    demo_match = 1;
+    Show();
+    EXPECT_EQ(Drawn(445).size(), 1u);
+    EXPECT_EQ(Drawn(316).size(), 0u);
+    demo_match = 0;
+}
+
+}  // namespace
