@@ -13,18 +13,12 @@
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
-#include "tests/window/graphics_window.h"
-#include "tests/window/picture_file.h"
+#include "tests/window/game_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using picture_file::Frame;
-
-// A clock that moves only when the game waits, so every frame is drawn;
-// and the keys the script holds.
-std::uint32_t window_clock = 100000;
-std::set<int> held_keys;
 
 int Changed_Pixels(const Frame& a, const Frame& b) {
     int changed = 0;
@@ -34,45 +28,15 @@ int Changed_Pixels(const Frame& a, const Frame& b) {
     return changed;
 }
 
-class Fight_Window : public ::testing::Test {
+class Fight_Window : public game_window::Game_Window {
 protected:
-    fs::path old_directory = fs::current_path();
-    Platform_Seams old_seams = platform_seams;
-
     void SetUp() override {
-        graphics_window::Open_Window();
-        graphics_window::Set_Drawing_State();
-        gl::enable_client_state(gl::VERTEX_ARRAY);
-        gl::enable_client_state(gl::TEXTURE_COORD_ARRAY);
-        gl::vertex_pointer(mesh_vertex_array.data());
-        gl::tex_coord_pointer(mesh_texcoord_array.data());
-        platform_seams.key_held = [](int key) { return held_keys.count(key) != 0; };
-        platform_seams.tick_ms = [] { return window_clock; };
-        platform_seams.wait_ms = [](std::uint32_t ms) { window_clock += ms; };
-        platform_seams.joystick_read = [](int, Joystick_Reading*) { return false; };
-        platform_seams.cd_playing = [] { return true; };
-        Init_Move_Tables();
-        Init_Scene();
-        Init_Trig_Tables();
-        Init_Input();
-        Set_Scene_Brightness(255);
-        fs::current_path(CONTENT_DIR);
-        ASSERT_EQ(Load_Preload_Motion(preload_motion_file_name), 1);
-        sound_on = 0;
+        Game_Window::SetUp();
         is_human = {1, 1};
         selection = {0, 8};
         game_mode = MODE_MATCH_LOAD;
         Idle_Frame();
         ASSERT_EQ(game_mode, MODE_FIGHT);
-    }
-    void TearDown() override {
-        held_keys.clear();
-        Release_All_Textures();
-        platform_seams = old_seams;
-        game_mode = MODE_STARTUP_NOTICE;
-        fighters = {};
-        is_human = {};
-        fs::current_path(old_directory);
     }
 
     // Steps the frames and reads the picture of the last: that frame keeps
@@ -95,11 +59,11 @@ TEST_F(Fight_Window, AMatchPlaysItsIntroAnExchangeAndAKnockOutReplay) {
     // Play on through the intro, then walk in and trade blows.
     for (int i = 0; i < 400 && (intro_shot != -1 || intro_counter != 0); ++i) Idle_Frame();
     ASSERT_EQ(intro_shot, -1);
-    held_keys = {'G', VK_LEFT};
+    game_window::held_keys = {'G', VK_LEFT};
     Step_And_Read(25);
-    held_keys = {VK_TAB};
+    game_window::held_keys = {VK_TAB};
     Step_And_Read(2);
-    held_keys.clear();
+    game_window::held_keys.clear();
     const Frame exchange = Step_And_Read(6);
     picture_file::Write_Png(picture_file::Artifact_Path("fight_mid_round.png"), 512, 384, exchange.rgba);
     const Frame exchange_later = Step_And_Read(3);

@@ -14,8 +14,7 @@
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
-#include "tests/window/graphics_window.h"
-#include "tests/window/picture_file.h"
+#include "tests/window/game_window.h"
 
 namespace {
 
@@ -23,43 +22,8 @@ namespace fs = std::filesystem;
 using graphics_window::Rgb;
 using picture_file::Frame;
 
-// A clock that moves only when the game waits, so every frame is drawn.
-std::uint32_t window_clock = 100000;
-
-class Screens_Window : public ::testing::Test {
+class Screens_Window : public game_window::Game_Window {
 protected:
-    fs::path old_directory = fs::current_path();
-    Platform_Seams old_seams = platform_seams;
-
-    void SetUp() override {
-        graphics_window::Open_Window();
-        graphics_window::Set_Drawing_State();
-        gl::enable_client_state(gl::VERTEX_ARRAY);
-        gl::enable_client_state(gl::TEXTURE_COORD_ARRAY);
-        gl::vertex_pointer(mesh_vertex_array.data());
-        gl::tex_coord_pointer(mesh_texcoord_array.data());
-        platform_seams.key_held = [](int) { return false; };
-        platform_seams.tick_ms = [] { return window_clock; };
-        platform_seams.wait_ms = [](std::uint32_t ms) { window_clock += ms; };
-        platform_seams.joystick_read = [](int, Joystick_Reading*) { return false; };
-        Init_Move_Tables();
-        Init_Scene();
-        Init_Trig_Tables();
-        Init_Input();
-        Set_Scene_Brightness(255);
-        sound_on = 0;
-        fs::current_path(CONTENT_DIR);
-        ASSERT_EQ(Load_Preload_Motion(preload_motion_file_name), 1);
-    }
-    void TearDown() override {
-        Release_All_Textures();
-        platform_seams = old_seams;
-        game_mode = MODE_STARTUP_NOTICE;
-        fighters = {};
-        sound_on = 1;
-        fs::current_path(old_directory);
-    }
-
     // The frame a handler just swapped: the window keeps a copy of it in the
     // back buffer, which is where the picture is read from.
     static Frame Step_And_Read(int frames) {
