@@ -36,13 +36,20 @@ int Signed_Word(std::uint8_t low, std::uint8_t high) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
 }
 
-bool In_Range(int value, int low, int high, int step = 1) {
-    return value >= low && value <= high && (value - low) % step == 0;
-}
+bool In_Range(int value, int low, int high) { return value >= low && value <= high; }
 
 // Takes `value` when it is one the options screen can produce.
 void Take_If(int value, bool valid, int* field) {
     if (valid) *field = value;
+}
+
+// A value inside the screen's range but between its steps is taken at the
+// nearest step (the higher on a tie), so the screen's wrap rules, which
+// step from one grid value to the next, keep it in range.
+void Take_Snapped(int value, int low, int high, int step, int* field) {
+    if (value < low || value > high) return;
+    const int snapped = low + (value - low + step / 2) / step * step;
+    *field = snapped > high ? high : snapped;
 }
 
 bool Is_Button_Permutation(std::array<std::uint16_t, 4> row) {
@@ -98,7 +105,7 @@ bool Unpack_Option_Image(std::span<const std::uint8_t> image, Option_Values* val
     const int level = Signed_Byte(image[1]);
     Take_If(level, In_Range(level, 1, 5), &read.game_level);
     const int time = Signed_Word(image[2], image[3]);
-    Take_If(time, In_Range(time, 6000, 9000, 1000), &read.game_time);
+    Take_Snapped(time, 6000, 9000, 1000, &read.game_time);
     const int damage = Signed_Byte(image[4]);
     Take_If(damage, In_Range(damage, 1, 3), &read.damage_level);
     const int rounds = Signed_Byte(image[5]);
@@ -110,7 +117,7 @@ bool Unpack_Option_Image(std::span<const std::uint8_t> image, Option_Values* val
     const int coins = Signed_Byte(image[8]);
     Take_If(coins, In_Range(coins, 1, 5), &read.coins_per_credit);
     const int fps = Signed_Byte(image[9]);
-    Take_If(fps, In_Range(fps, 40, 80, 5), &read.game_fps);
+    Take_Snapped(fps, 40, 80, 5, &read.game_fps);
     for (std::size_t row = 0; row < 2; ++row) {
         std::array<std::uint16_t, 4> masks{};
         for (std::size_t i = 0; i < 4; ++i) {

@@ -335,7 +335,8 @@ Option_Image Pack_Option_Image(const Option_Values& values);
 // Reads an image of "OPTION.CFG". False (and `values` untouched) unless it is
 // a whole image of this version; a field outside the range the options screen
 // can produce keeps its default, and so does a button row that is not a
-// permutation of the four button bits.
+// permutation of the four button bits. A round time or frame rate between the
+// screen's steps is taken at the nearest step.
 bool Unpack_Option_Image(std::span<const std::uint8_t> image, Option_Values* values);
 
 void Load_Options();

@@ -126,7 +126,6 @@ TEST_F(Options, EachOutOfRangeFieldKeepsItsDefaultAndTheRestLoad) {
     const Case cases[] = {
         {"level 0", 1, {0}, &Option_Values::game_level},
         {"level 6", 1, {6}, &Option_Values::game_level},
-        {"time 6500", 2, {0x64, 0x19}, &Option_Values::game_time},
         {"time negative", 2, {0x00, 0x90}, &Option_Values::game_time},
         {"damage 4", 4, {4}, &Option_Values::damage_level},
         {"rounds 0", 5, {0}, &Option_Values::rounds_to_win},
@@ -136,7 +135,6 @@ TEST_F(Options, EachOutOfRangeFieldKeepsItsDefaultAndTheRestLoad) {
         {"fps 0", 9, {0}, &Option_Values::game_fps},
         {"fps negative", 9, {0xC4}, &Option_Values::game_fps},
         {"fps 85", 9, {85}, &Option_Values::game_fps},
-        {"fps 42", 9, {42}, &Option_Values::game_fps},
     };
     for (const Case& c : cases) {
         Option_Image image = good;
@@ -146,6 +144,32 @@ TEST_F(Options, EachOutOfRangeFieldKeepsItsDefaultAndTheRestLoad) {
         Option_Values expected = changed;
         expected.*c.field = Option_Values{}.*c.field;
         EXPECT_TRUE(read == expected) << c.name;
+    }
+}
+
+TEST_F(Options, AValueBetweenTheScreensStepsIsTakenAtTheNearestStep) {
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::vector<std::uint8_t> bytes;
+        int Option_Values::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"time 6499", 2, {0x63, 0x19}, &Option_Values::game_time, 6000},
+        {"time 6500", 2, {0x64, 0x19}, &Option_Values::game_time, 7000},
+        {"time 8999", 2, {0x27, 0x23}, &Option_Values::game_time, 9000},
+        {"fps 42", 9, {42}, &Option_Values::game_fps, 40},
+        {"fps 43", 9, {43}, &Option_Values::game_fps, 45},
+        {"fps 79", 9, {79}, &Option_Values::game_fps, 80},
+        {"fps 65", 9, {65}, &Option_Values::game_fps, 65},
+    };
+    for (const Case& c : cases) {
+        Option_Image image = Pack_Option_Image(Option_Values{});
+        for (std::size_t i = 0; i < c.bytes.size(); ++i) image[c.offset + i] = c.bytes[i];
+        Option_Values read;
+        ASSERT_TRUE(Unpack_Option_Image(image, &read)) << c.name;
+        EXPECT_EQ(read.*c.field, c.expected) << c.name;
     }
 }
 
