@@ -42,6 +42,11 @@ const std::vector<Variant>& Variants() {
         std::snprintf(name, sizeof name, sound_file_format_low, 0);
         return std::string(name);
     }();
+    static const std::string music = [] {
+        char name[16];
+        std::snprintf(name, sizeof name, music_track_file_format, first_music_track);
+        return std::string(name);
+    }();
     static const std::vector<Variant> variants = {
         {{"model-count-over", model.c_str(), "vertex count 5000, past what a model holds and the file's end"},
          [](Data& d) { Put_I32(d, 0, 5000); }},
@@ -96,6 +101,9 @@ const std::vector<Variant>& Variants() {
         {{"image-truncated", image.c_str(), "half of the pixels"}, [](Data& d) { Truncate(d, 6 + (d.size() - 6) / 2); }},
         {{"sound-size-past-end", sound.c_str(), "data size 10,000,000 bytes"}, [](Data& d) { Put_I32(d, 40, 10000000); }},
         {{"sound-truncated", sound.c_str(), "20 bytes, shorter than the header"}, [](Data& d) { Truncate(d, 20); }},
+        {{"music-size-past-end", music.c_str(), "data size 2,000,000,000 bytes"},
+         [](Data& d) { Put_I32(d, 40, 2000000000); }},
+        {{"music-truncated", music.c_str(), "20 bytes, shorter than the header"}, [](Data& d) { Truncate(d, 20); }},
     };
     return variants;
 }

@@ -204,7 +204,10 @@ void Live_Frame() {
     }
     for (int p = 0; p < 2; ++p) {
         Read_Input(p);
-        if (Plays_For_Match(p)) continue;
+        if (Plays_For_Match(p)) {
+            if (cpu_plays_human_sides != 0 && Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
+            continue;
+        }
         Join_Test(p, true);
         if (Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
     }
@@ -335,6 +338,8 @@ void Draw_Fighter_Alone(int player) {
 }
 
 }  // namespace
+
+int cpu_plays_human_sides = 0;
 
 void Start_Win_Pose() {
     win_pose_kind = frame_counter % 3 + 2;

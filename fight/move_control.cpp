@@ -175,7 +175,9 @@ void Wait_On_Floor(int player, int rise) {
     Fighter& f = Fighter_Of(player);
     if (round_state == 1) {
         // The loser lies on the floor: the knock-out is over and the
-        // round-end replay begins.
+        // round-end replay begins. The demo has no replay: its knock-out
+        // countdown ends it, and a replay would run on into the match end.
+        if (demo_match != 0) return;
         round_state = 2;
         replay_end = replay_pos;
         round_replay_on = 1;

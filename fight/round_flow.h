@@ -73,6 +73,8 @@ void Setup_Demo_Match();
 // ---------------------------------------------------------------------------
 // Fight frame: draw the last state, then update it.
 void Run_Fight_Screen();
+// Test-only: 1 lets the CPU play the human sides too (the long headless runs).
+extern int cpu_plays_human_sides;
 
 // ---------------------------------------------------------------------------
 // Gauges and overlay. The gauges move only on drawn fight frames.

@@ -8,25 +8,35 @@ namespace gl {
 namespace {
 Recording state;
 
-// Fields are written in place: a vertex assembled on the stack and copied
-// stalls on every capture, and a frame captures thousands.
-void Capture_Vertex(float x, float y, float z) {
-    Recorded_Vertex& v = state.pending.emplace_back();
+// The corners are written straight into the open triangle and the state
+// read once when it closes: a frame captures thousands of vertices, and a
+// fuller capture (a vertex list, a map look-up per triangle) was most of a
+// headless frame's drawing cost.
+void Close_Triangle() {
+    Recorded_Triangle& t = state.open_triangle;
+    t.texture = state.bound_texture;
+    t.blend = state.blend_enabled;
+    t.blend_source = state.blend_source;
+    t.blend_destination = state.blend_destination;
+    t.shade = state.shade;
+    state.triangles.push_back(t);
+    state.open_corners = 0;
+}
+
+inline void Capture_Vertex(float x, float y, float z) {
+    Recorded_Vertex& v = state.open_triangle.vertices[static_cast<std::size_t>(state.open_corners)];
     v.x = x;
     v.y = y;
     v.z = z;
     v.u = state.tex_u;
     v.v = state.tex_v;
     v.color = state.color;
-    if (state.pending.size() == 3) {
-        state.triangles.push_back(Recorded_Triangle{{state.pending[0], state.pending[1], state.pending[2]},
-                                                    state.bound_texture,
-                                                    is_enabled(BLEND),
-                                                    state.blend_source,
-                                                    state.blend_destination,
-                                                    state.shade});
-        state.pending.clear();
-    }
+    if (++state.open_corners == 3) Close_Triangle();
+}
+
+void Set_Enabled(Enum cap, bool on) {
+    state.enabled[cap] = on;
+    if (cap == BLEND) state.blend_enabled = on;
 }
 }  // namespace
 
@@ -46,12 +56,12 @@ bool is_enabled(Enum cap) {
 
 void begin(Enum /*mode*/) {
     state.inside_batch = true;
-    state.pending.clear();
+    state.open_corners = 0;
     ++state.batches;
 }
 void end() {
     state.inside_batch = false;
-    state.pending.clear();
+    state.open_corners = 0;
 }
 void tex_coord(float u, float v) {
     state.tex_u = u;
@@ -76,8 +86,8 @@ void enable_client_state(Enum array) { state.enabled[array] = true; }
 void vertex_pointer(const float* xyz) { state.vertex_array = xyz; }
 void tex_coord_pointer(const float* uv) { state.tex_coord_array = uv; }
 
-void enable(Enum cap) { state.enabled[cap] = true; }
-void disable(Enum cap) { state.enabled[cap] = false; }
+void enable(Enum cap) { Set_Enabled(cap, true); }
+void disable(Enum cap) { Set_Enabled(cap, false); }
 void blend_func(Enum source, Enum destination) {
     state.blend_source = source;
     state.blend_destination = destination;

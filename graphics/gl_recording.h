@@ -67,7 +67,9 @@ struct Recording {
 
     int window_handle = 0;
     bool full_screen = false;
-    std::vector<Recorded_Vertex> pending;  // vertices of the open triangle
+    bool blend_enabled = false;            // `enabled[BLEND]`, read for every triangle
+    Recorded_Triangle open_triangle{};     // the triangle being sent
+    int open_corners = 0;                  // its corners sent so far
 };
 
 // The one recording; tests reset it between cases.

@@ -49,7 +49,7 @@ bool Is_Player(int player) { return player == 0 || player == 1; }
 
 // Camera-space point to whole screen pixels (y downward); false when the
 // point is too near the eye to project.
-bool Project_To_Pixels(const Point_3& point, int& sx, int& sy) {
+inline bool Project_To_Pixels(const Point_3& point, int& sx, int& sy) {
     if (!(point.z >= nearest_projected_depth)) {
         sx = sy = 0;
         return false;
@@ -120,20 +120,31 @@ void Project_Knight(int player) {
 }
 
 // A face is drawn when all three corners could be projected and it faces
-// the eye (clockwise on screen); `exempt` faces are drawn either way.
-bool Face_Shown(const Knight_Face& face, int vertex_count, bool exempt) {
-    for (auto corner : face.vertex) {
-        if (corner < 1 || corner > vertex_count || too_near[corner] != 0) return false;
-    }
-    if (exempt) return true;
-    // Is_Front_Face's rule, written out because it runs for every face of
-    // every model every frame: clockwise on screen (y downward), or without
-    // area. Pixels are held within 2^29, so the products fit 64 bits.
+// the eye (clockwise on screen); the free-swinging chain parts are drawn
+// either way. The two tests are apart so the model loops ask the cheap one
+// first: they run for every face of every model every frame.
+inline bool Corners_Projected(const Knight_Face& face, int vertex_count) {
+    // Corner 0 wraps round to the top, so one comparison checks both ends.
+    const auto last = static_cast<unsigned>(std::max(vertex_count, 0));
+    const unsigned a = face.vertex[0], b = face.vertex[1], c = face.vertex[2];
+    if (a - 1u >= last || b - 1u >= last || c - 1u >= last) return false;
+    return (too_near[a] | too_near[b] | too_near[c]) == 0;
+}
+
+// Is_Front_Face's rule, written out: clockwise on screen (y downward), or
+// without area. Pixels are held within 2^29, so the products fit 64 bits.
+inline bool Faces_Eye(const Knight_Face& face) {
     const auto a = face.vertex[0], b = face.vertex[1], c = face.vertex[2];
     const std::int64_t x0 = projected_x[a], y0 = projected_y[a];
     const std::int64_t cross =
         (projected_x[b] - x0) * (projected_y[c] - y0) - (projected_y[b] - y0) * (projected_x[c] - x0);
     return cross >= 0;
+}
+
+// A fighter face whose first corner is on a free-swinging chain; only
+// asked of a face whose corners were projected.
+bool Swinging(const Knight& knight, const Knight_Face& face) {
+    return knight.vertex[face.vertex[0]].tag >= first_free_swinging_tag;
 }
 
 // Binds a face's texture between batches: a texture cannot change inside
@@ -293,9 +304,8 @@ void Draw_Knight(int player) {
     const int vertices = std::min(knight.max_vtx, model_vertex_capacity - 1);
     for (int n = 1; n <= faces; ++n) {
         const Knight_Face& face = knight.face[static_cast<std::size_t>(n)];
-        const bool swinging = face.vertex[0] >= 1 && face.vertex[0] <= vertices &&
-                              knight.vertex[face.vertex[0]].tag >= first_free_swinging_tag;
-        if (!Face_Shown(face, vertices, swinging)) continue;
+        if (!Corners_Projected(face, vertices)) continue;
+        if (!Swinging(knight, face) && !Faces_Eye(face)) continue;
         std::uint32_t slot = face.texture;
         if (slot == knight.face_texture) {
             // The face picture shows pain on a heavy hit and during the
@@ -342,9 +352,8 @@ void Draw_Knight_Lit(int player) {
     const int faces = std::min(knight.max_face, model_face_capacity - 1);
     for (int n = 1; n <= faces; ++n) {
         const Knight_Face& face = knight.face[static_cast<std::size_t>(n)];
-        const bool swinging = face.vertex[0] >= 1 && face.vertex[0] <= vertices &&
-                              knight.vertex[face.vertex[0]].tag >= first_free_swinging_tag;
-        if (!Face_Shown(face, vertices, swinging)) continue;
+        if (!Corners_Projected(face, vertices)) continue;
+        if (!Swinging(knight, face) && !Faces_Eye(face)) continue;
         texture.Use(face.texture);
         for (std::size_t c = 0; c < 3; ++c) {
             const std::size_t i = face.vertex[c];
@@ -377,7 +386,7 @@ void Draw_Polygon_Sprite(int index, float x, float y, float z, int angle_x, int 
     const int faces = std::min(prop.max_face, model_face_capacity - 1);
     for (int n = 1; n <= faces; ++n) {
         const Knight_Face& face = prop.face[static_cast<std::size_t>(n)];
-        if (!Face_Shown(face, vertices, false)) continue;
+        if (!Corners_Projected(face, vertices) || !Faces_Eye(face)) continue;
         texture.Use(face.texture);
         for (std::size_t c = 0; c < 3; ++c) {
             const std::size_t i = face.vertex[c];

@@ -34,12 +34,18 @@ void Bind_Slot(int slot) {
 
 // The picture goes into the next free slot; with every slot taken it is
 // skipped and the mesh keeps its old slot. A stage without its pictures
-// cannot be fought on: a failed load ends the program with the code.
-void Load_Stage_Picture(const char* file_name, int& slot, const char* code) {
+// cannot be fought on: a failed load ends the program with the code. The
+// floor builders report their code before the message, the others after it.
+enum class Code_Order { before_message, after_message };
+
+void Load_Stage_Picture(const char* file_name, int& slot, const char* code, Code_Order order) {
     if (texture_count >= texture_slot_count) return;
     if (Load_Texture_Slot(file_name, texture_count) == 0) {
+        if (order == Code_Order::before_message) Debug_Output(code);
         std::printf("Texture Loading Error %s", file_name);
-        Fatal_Exit(code);
+        if (order == Code_Order::after_message) Debug_Output(code);
+        Before_Exit_Hook();
+        End_Process(std::atoi(code));
     }
     slot = texture_count;
     texture_count += 1;
@@ -128,7 +134,7 @@ void Set_Pitch_Only_View(int angle, float x, float z, float shake) {
 }  // namespace
 
 void Load_Floor_Quad(const char* file_name) {
-    Load_Stage_Picture(file_name, floor_mesh.texture_slot, "017");
+    Load_Stage_Picture(file_name, floor_mesh.texture_slot, "017", Code_Order::before_message);
     constexpr float corners[4][2] = {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}};
     constexpr float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -145,19 +151,19 @@ void Load_Floor_Quad(const char* file_name) {
 }
 
 void Load_Floor(const char* file_name) {
-    Load_Stage_Picture(file_name, floor_mesh.texture_slot, "018");
+    Load_Stage_Picture(file_name, floor_mesh.texture_slot, "018", Code_Order::before_message);
     Build_Grid(floor_mesh, 10.0f, floor_height);
 }
 
 void Load_Light_Layer(const char* file_name) {
-    Load_Stage_Picture(file_name, light_layer_mesh.texture_slot, "019");
+    Load_Stage_Picture(file_name, light_layer_mesh.texture_slot, "019", Code_Order::after_message);
     Build_Grid(light_layer_mesh, 20.0f, light_layer_height);
 }
 
 void Load_Backdrop(const char* first, const char* second, const char* third) {
-    Load_Stage_Picture(first, backdrop_mesh.texture_slots[0], "021");
-    Load_Stage_Picture(second, backdrop_mesh.texture_slots[1], "022");
-    Load_Stage_Picture(third, backdrop_mesh.texture_slots[2], "023");
+    Load_Stage_Picture(first, backdrop_mesh.texture_slots[0], "021", Code_Order::after_message);
+    Load_Stage_Picture(second, backdrop_mesh.texture_slots[1], "022", Code_Order::after_message);
+    Load_Stage_Picture(third, backdrop_mesh.texture_slots[2], "023", Code_Order::after_message);
     constexpr float width = 120.0f;
     constexpr std::array<float, 4> across{0.0f, 0.33f, 0.67f, 1.0f};
     constexpr float bottom = -6.1f;

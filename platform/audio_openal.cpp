@@ -11,6 +11,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -62,6 +63,7 @@ Voice* Find_Voice(int id) {
 }
 
 void Stop_Track_Stream();
+void Close_Output_At_Exit();
 
 bool Real_Audio_Open() {
     if (output_users > 0) {
@@ -83,6 +85,11 @@ bool Real_Audio_Open() {
         return false;
     }
     output_users = 1;
+    // The game ends by exiting the process from wherever it is (ESC, a fatal
+    // code, the window closed): the device is closed on that way out, or the
+    // library complains about it on the player's terminal.
+    static const bool close_registered = std::atexit(Close_Output_At_Exit) == 0;
+    (void)close_registered;
     return true;
 }
 
@@ -377,6 +384,14 @@ void Real_Cd_Stop() {
 }
 
 bool Real_Cd_Playing() { return track_stream.playing.load(); }
+
+// Every user of the output at once: the music stream, the voices, the device.
+void Close_Output_At_Exit() {
+    if (output_users <= 0) return;
+    drive_open = false;
+    output_users = 1;
+    Real_Audio_Close();
+}
 
 }  // namespace
 

@@ -45,11 +45,17 @@ void Clear_Twice_To_Black() {
     Swap_Buffers();
 }
 
+// The random source never reads 30000, whoever advances it.
+void Advance_Frame_Counter() {
+    frame_counter += 1;
+    if (frame_counter >= frame_counter_wrap) frame_counter = 0;
+}
+
 // Winning rounds is reset per match; each reset also advances the random source.
 void Reset_Rounds_Won() {
     for (Fighter& fighter : fighters) {
         fighter.rounds_won = 0;
-        frame_counter += 1;
+        Advance_Frame_Counter();
     }
 }
 
@@ -126,7 +132,8 @@ void Check_System_Keys() {
         title_idle_frames = 0;
         coins_inserted += 1;
         coins_pending += 1;
-        if (coins_pending == coins_per_credit) {
+        // At or past: the options may have lowered the price below what is already paid.
+        if (coins_pending >= coins_per_credit) {
             credits += 1;
             credits_granted += 1;
             coins_pending = 0;
@@ -142,10 +149,10 @@ void Check_System_Keys() {
 }
 
 void Idle_Frame() {
+    frame_paced = false;
     if (free_play == 1) credits = 100;
     Check_System_Keys();
-    frame_counter += 1;
-    if (frame_counter >= frame_counter_wrap) frame_counter = 0;
+    Advance_Frame_Counter();
     fight_frame_counter += 1;
     if (fight_frame_counter >= frame_counter_wrap) fight_frame_counter = 0;
 
@@ -176,8 +183,11 @@ void Idle_Frame() {
         case MODE_RANKING: Ranking_Mode(); break;
         case MODE_DEMO_LOAD: Load_Demo_Match(); break;
         case MODE_OPTIONS: Options_Mode(); break;
-        default: break;  // 6 and unknown modes only count and poll
+        default: break;  // 6 and unknown modes only count, poll and wait
     }
+    // Frame-counted timers mean time only when every frame takes its period:
+    // a screen that did not pace itself is paced here.
+    if (!frame_paced) Pace_Unpaced_Screen();
 }
 
 void Display_Window() { gl::flush(); }

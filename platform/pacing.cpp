@@ -8,6 +8,7 @@ int frame_period_ms = 1000 / 65;
 int pace_balance = 0;
 int last_tick = 0;
 int pace_now = 0;
+bool frame_paced = false;
 
 namespace {
 
@@ -40,6 +41,7 @@ void Set_Frame_Rate(int fps) {
 }
 
 int Pace_Frame() {
+    frame_paced = true;
     pace_balance += Elapsed_Since_Last_Step();
     if (pace_balance < 0) {
         Wait_Out_Balance();
@@ -54,6 +56,7 @@ int Pace_Frame() {
 // A screen that draws every frame forgives its lateness instead of skipping:
 // it only waits when it is early, and the next frame gets one whole period.
 void Pace_Unpaced_Screen() {
+    frame_paced = true;
     pace_balance += Elapsed_Since_Last_Step();
     if (pace_balance < 0) {
         Wait_Out_Balance();

@@ -176,6 +176,9 @@ int Pace_Frame();
 // versus intro) call this once per frame after their swap: it waits out the
 // rest of the frame's period at the current rate and never asks for a skip.
 void Pace_Unpaced_Screen();
+// Set by both pacers; Idle_Frame clears it and paces a frame that ended
+// without it (at the unpaced screens' terms), so no mode can spin.
+extern bool frame_paced;
 
 // ---------------------------------------------------------------------------
 // Player input.

@@ -32,10 +32,17 @@ bool Has_Tag(std::span<const std::uint8_t> bytes, std::size_t at, const char (&t
     return std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// `data` is the region the samples were read into, or null when the header
+// was refused before any region existed: then no address is named.
 void Report_Bad_Samples(const void* data, std::uint32_t size, const std::FILE* file) {
     char text[96];
-    std::snprintf(text, sizeof text, "Data1 : %p, dwdata: %u, fp: %p", data, static_cast<unsigned>(size),
-                  static_cast<const void*>(file));
+    const auto file_address = static_cast<const void*>(file);
+    if (data != nullptr) {
+        std::snprintf(text, sizeof text, "Data1 : %p, dwdata: %u, fp: %p", data, static_cast<unsigned>(size),
+                      file_address);
+    } else {
+        std::snprintf(text, sizeof text, "dwdata: %u, fp: %p", static_cast<unsigned>(size), file_address);
+    }
     Debug_Output(text);
 }
 

@@ -110,6 +110,9 @@ int Game_Main() {
 
     gl::register_callbacks(Idle_Frame, Reshape_Window, Display_Window);
     gl::main_loop();
+    // Not reached with this toolkit: its loop never returns, and closing the
+    // window ends the process from inside the loop (the sound output closes
+    // itself on every way out). Kept for a loop that does return.
     Exit_Game();
 }
 

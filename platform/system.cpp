@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/platform.h"
@@ -25,8 +26,13 @@ void Real_Wait_Ms(std::uint32_t ms) {
     }
 }
 
+// The debugger keeps each message apart; on stderr a message without its own
+// line end would run into the next one (or into a fatal code).
 void Real_Debug_Output(const char* text) {
+    const std::size_t length = std::strlen(text);
+    if (length == 0) return;
     std::fputs(text, stderr);
+    if (text[length - 1] != '\n') std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 
@@ -35,12 +41,16 @@ void Real_Exit_Process(int status) {
     std::exit(status);
 }
 
-bool Real_Display_Available() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XCloseDisplay(display);
-    return true;
+// One connection for the start-up's own questions to the display, held for
+// the whole run: a fresh server with no other client resets when its last
+// client leaves, and the toolkit's connection, made a moment later, would
+// then find it gone.
+Display* Start_Up_Display() {
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
 }
+
+bool Real_Display_Available() { return Start_Up_Display() != nullptr; }
 
 }  // namespace
 
@@ -73,12 +83,11 @@ void Fatal_Exit(const char* code) {
 }
 
 int Read_Current_Display_Mode(Display_Mode* mode) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = Start_Up_Display();
     if (display == nullptr) return 0;
     const int screen = DefaultScreen(display);
     mode->width = DisplayWidth(display, screen);
     mode->height = DisplayHeight(display, screen);
     mode->bits_per_pixel = DefaultDepth(display, screen);
-    XCloseDisplay(display);
     return 1;
 }

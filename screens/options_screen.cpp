@@ -116,6 +116,8 @@ void Assign_Option_Button(int player, int row_button, int pressed_button) {
 }
 
 void Enter_Options() {
+    // The options can interrupt a demo fight: its silence must not follow us here.
+    demo_match = 0;
     if (Load_Options_Textures() == 0) {
         Debug_Output("053");
         std::printf("Option Texture Error\n");

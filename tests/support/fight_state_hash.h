@@ -11,3 +11,8 @@ std::uint64_t Fight_State_Hash();
 // Puts everything the hash covers back to its program-start value (the
 // fighters' loaded tables included), so runs start alike.
 void Reset_Fight_World();
+
+// The same over the arcade flow: credits and coins, the screens' counters and
+// set-up flags, the ladder and the demo line-up, the options, the rankings
+// and the pacer. With Fight_State_Hash it covers a whole running game.
+std::uint64_t Flow_State_Hash();

@@ -13,7 +13,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 
 #include "ai/cpu_internal.h"
 #include "graphics/fight_camera.h"
@@ -271,7 +270,8 @@ protected:
         sound_queue = {};
         sound_queue.count = Pick(0, sound_queue_capacity);
         for (int i = 0; i < sound_queue.count; ++i) {
-            sound_queue.entries[At(i)] = {static_cast<std::int16_t>(Pick(0, 3)), static_cast<std::int16_t>(Pick(0, 177))};
+            const auto channel = static_cast<std::int16_t>(Pick(0, 3));
+            sound_queue.entries[At(i)] = {channel, static_cast<std::int16_t>(Pick(0, 177))};
         }
         camera_preset = Pick(0, 4);
         camera_preset_frames = Pick(0, 50);
@@ -348,15 +348,16 @@ protected:
         Player_Input own_input = after.input[p];
         Keep_Pressable(own_input, before.input[p]);
         if (!Same(own_input, before.input[p])) out << " input beyond the pressable fields changed;";
-        for (const auto& [name, a, b] : {std::tuple{"random", before.random, after.random},
-                                         std::tuple{"wait", before.wait, after.wait},
-                                         std::tuple{"down hold", before.down_hold, after.down_hold},
-                                         std::tuple{"last command", before.last_command, after.last_command},
-                                         std::tuple{"last stance", before.last_stance, after.last_stance},
-                                         std::tuple{"approach", before.approach, after.approach},
-                                         std::tuple{"approach frames", before.approach_frames, after.approach_frames}}) {
+        const auto opponent_kept = [&](const char* name, const std::array<int, 2>& a, const std::array<int, 2>& b) {
             if (a[o] != b[o]) out << " opponent's cpu " << name << " changed;";
-        }
+        };
+        opponent_kept("random", before.random, after.random);
+        opponent_kept("wait", before.wait, after.wait);
+        opponent_kept("down hold", before.down_hold, after.down_hold);
+        opponent_kept("last command", before.last_command, after.last_command);
+        opponent_kept("last stance", before.last_stance, after.last_stance);
+        opponent_kept("approach", before.approach, after.approach);
+        opponent_kept("approach frames", before.approach_frames, after.approach_frames);
         if (before.posted[o] != after.posted[o]) out << " opponent's posted commands changed;";
 
         fighters[p] = was;

@@ -357,6 +357,7 @@ TEST_F(Move_Control, DownGetUpWaitsRisesOrEndsTheKnockOut) {
     struct Case {
         int state, down_hold, turning;
         int move, frame, hold_after, state_after, replay_on;
+        int demo = 0;
     };
     const int lying_frame = Frame_First(50) + 2;
     const Case cases[] = {
@@ -365,9 +366,11 @@ TEST_F(Move_Control, DownGetUpWaitsRisesOrEndsTheKnockOut) {
         {0, 1, 1, 57, Frame_First(57), 1, 0, 0},
         {1, -2, 0, 50, lying_frame, -2, 2, 1},  // the round-end replay starts
         {2, 1, 0, 50, lying_frame, 1, 2, 0},
+        {1, -2, 0, 50, lying_frame, -2, 1, 0, 1},  // the demo ends by its countdown instead
     };
     for (const Case& c : cases) {
         Reset();
+        demo_match = c.demo;
         Fighter& f = fighters[0];
         Place(0, 50, lying_frame);
         f.lying = 1;
@@ -390,6 +393,7 @@ TEST_F(Move_Control, DownGetUpWaitsRisesOrEndsTheKnockOut) {
             EXPECT_EQ(round_replay_wait, 0);
         }
     }
+    demo_match = 0;
 }
 
 }  // namespace

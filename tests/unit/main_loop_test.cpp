@@ -8,6 +8,7 @@
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"
 #include "platform/platform.h"
+#include "screens/screens.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -115,6 +116,59 @@ TEST_F(Main_Loop, EveryThirdCoinGrantsACreditWithThreeCoinsPerCredit) {
         EXPECT_EQ(coins_pending, expected_pending[press]) << "press " << press;
         EXPECT_EQ(credits_granted, expected_granted[press]) << "press " << press;
     }
+}
+
+TEST_F(Main_Loop, ACoinGrantsACreditOnceThePendingCoinsReachOrPassThePrice) {
+    // The options may lower the price below what is already paid.
+    struct Case {
+        int pending;
+        int price;
+        int granted;
+        int pending_after;
+    };
+    const Case cases[] = {{0, 2, 0, 1}, {1, 2, 1, 0}, {4, 2, 1, 0}, {2, 1, 1, 0}};
+    for (const Case& c : cases) {
+        coins_pending = c.pending;
+        coins_per_credit = c.price;
+        credits_granted = 0;
+        coin_latch = 0;
+        Hold(VK_F1);
+        Check_System_Keys();
+        Release(VK_F1);
+        EXPECT_EQ(credits_granted, c.granted) << c.pending << " of " << c.price;
+        EXPECT_EQ(coins_pending, c.pending_after) << c.pending << " of " << c.price;
+    }
+}
+
+TEST_F(Main_Loop, EnteringTheOptionsDuringADemoEndsTheDemosSilence) {
+    game_mode = MODE_FIGHT;
+    demo_match = 1;
+    Hold(VK_F2);
+    Step_Frame();
+    EXPECT_EQ(game_mode, MODE_OPTIONS);
+    EXPECT_EQ(demo_match, 0);
+}
+
+TEST_F(Main_Loop, EveryFrameTakesOnePeriodWhetherItsScreenPacesOrNot) {
+    // Frame-counted timers mean time only when each frame takes its period;
+    // a screen that paces itself must not be paced a second time.
+    struct Case {
+        const char* name;
+        int mode;
+    };
+    const Case cases[] = {{"no handler", 6}, {"unpaced screen", MODE_TITLE}, {"paced screen", MODE_STARTUP_NOTICE}};
+    for (const Case& c : cases) {
+        game_mode = c.mode;
+        notice_setup_pending = 1;
+        title_idle_frames = 0;
+        Set_Frame_Rate(65);
+        Step_Frame();  // the first frame of a schedule is on time
+        const std::uint32_t before = fake_platform().waited_ms;
+        for (int i = 0; i < 4; ++i) Step_Frame();  // frames that cost nothing
+        EXPECT_EQ(fake_platform().waited_ms - before, 4u * 15u) << c.name;
+        EXPECT_EQ(game_mode, c.mode) << c.name;
+    }
+    notice_setup_pending = 1;
 }
 
 TEST_F(Main_Loop, StartInFreePlayIsACoinAndResetsTheCountdowns) {
@@ -235,21 +289,17 @@ TEST_F(Main_Loop, FirstFightFrameAfterALoadReadsZero) {
     }
 }
 
-TEST_F(Main_Loop, MatchLoadAdvancesTheRandomSourceByTwoAndStillWraps) {
-    // A load begun just below the wrap must not push the counter past it for good.
-    for (int start : {29997, 29998, 29999}) {
-        game_mode = MODE_MATCH_LOAD;
-        frame_counter = start;
-        Step_Frame();
-        for (int i = 0; i < 5; ++i) {
+TEST_F(Main_Loop, BothLoadsAdvanceTheRandomSourceByTwoAndWrapAtEachStep) {
+    // A load begun just below the wrap must never leave 30000 or more behind,
+    // not even for the rest of its own frame.
+    for (int load : {MODE_MATCH_LOAD, MODE_DEMO_LOAD}) {
+        for (int start : {100, 29996, 29997, 29998, 29999}) {
+            game_mode = load;
+            frame_counter = start;
             Step_Frame();
-            EXPECT_LT(frame_counter, 30000) << "start " << start;
+            EXPECT_EQ(frame_counter, (start + 3) % 30000) << "load " << load << " start " << start;
         }
     }
-    game_mode = MODE_MATCH_LOAD;
-    frame_counter = 100;
-    Step_Frame();
-    EXPECT_EQ(frame_counter, 103);
 }
 
 TEST_F(Main_Loop, MatchLoadResetsRoundsWonAndThePowerGaugeAndClearsToBlackTwice) {

@@ -90,9 +90,13 @@ TEST_F(Match_End, WhatFollowsTheLastRound) {
             EXPECT_EQ(continue_side, c.continue_side);
             EXPECT_EQ(continue_count, 0);
         }
-        if (c.mode == MODE_TITLE) EXPECT_EQ(title_setup_pending, 1);
+        if (c.mode == MODE_TITLE) {
+            EXPECT_EQ(title_setup_pending, 1);
+        }
         // The next round starts from scratch: both back at their marks.
-        if (c.mode == MODE_FIGHT) EXPECT_FLOAT_EQ(fighters[0].pos.x, -5.0f);
+        if (c.mode == MODE_FIGHT) {
+            EXPECT_FLOAT_EQ(fighters[0].pos.x, -5.0f);
+        }
     }
 }
 
@@ -193,7 +197,9 @@ TEST_F(Match_End, EverySideOfAMatchLoadHoldsAModelRow) {
         selection = {selection_unchosen, selection_unchosen};
         Setup_Cpu_Opponent();
         for (int s : selection) EXPECT_TRUE(s >= 0 && s < 30) << "stage " << stage << " selection " << s;
-        if (stage != 10) EXPECT_NE(selection[0], selection[1]) << "stage " << stage;
+        if (stage != 10) {
+            EXPECT_NE(selection[0], selection[1]) << "stage " << stage;
+        }
     }
     // Two humans: nobody's choice is touched.
     is_human = {1, 1};

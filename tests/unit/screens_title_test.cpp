@@ -136,7 +136,9 @@ TEST_F(Title, SevenHundredIdleFramesStepTheAttractCycle) {
         EXPECT_EQ(ranking_page, v.page);
         EXPECT_EQ(opening_setup_pending, v.opening_pending);
         EXPECT_EQ(ranking_setup_pending, v.ranking_pending);
-        if (v.mode == MODE_OPENING) EXPECT_EQ(demo_match, 0);
+        if (v.mode == MODE_OPENING) {
+            EXPECT_EQ(demo_match, 0);
+        }
         // Every attract screen comes back to the title with its set-up pending.
         game_mode = MODE_TITLE;
         title_setup_pending = 1;

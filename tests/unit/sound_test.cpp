@@ -143,7 +143,9 @@ TEST_F(Sound_Effects, MalformedFilesLeaveTheEffectEmpty) {
         EXPECT_EQ(sound.voices[0], 0) << c.name;
         EXPECT_EQ(sound.Sound_Play(0, 0), 0) << c.name;
         if (c.diagnostic) {
-            EXPECT_EQ(fake_platform().debug_output.rfind("Data1 : ", 0), 0u) << c.name;
+            // Refused at the header: no sample region exists, so none is named.
+            EXPECT_EQ(fake_platform().debug_output.rfind("dwdata: ", 0), 0u) << c.name;
+            EXPECT_EQ(fake_platform().debug_output.find("Data1"), std::string::npos) << c.name;
         } else {
             EXPECT_EQ(fake_platform().debug_output, "") << c.name;
         }

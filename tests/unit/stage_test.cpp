@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -251,30 +252,50 @@ TEST_F(Stage, TheOpeningFloorIsOneSquareAtTheBackLayer) {
     EXPECT_FLOAT_EQ(Drawn()[0].vertices[0].x, static_cast<float>(-6.0 * 819.2 / 24.0 + 256.0));
 }
 
+// Where the printed message stood in the standard output when the code was
+// written: 0 when the code came first.
+long stdout_at_code = -1;
+void Note_Stdout_Position(const char* text) {
+    stdout_at_code = std::ftell(stdout);
+    fake_platform().debug_output += text;
+}
+
 TEST_F(Stage, AMissingPictureEndsTheProgramWithItsBuildersCode) {
     struct Case {
         const char* code;
         int status;
+        bool code_first;
         void (*build)();
     };
     const Case cases[] = {
-        {"017", 17, [] { Load_Floor_Quad("none.bmp"); }},
-        {"018", 18, [] { Load_Floor("none.bmp"); }},
-        {"019", 19, [] { Load_Light_Layer("none.bmp"); }},
-        {"021", 21, [] { Load_Backdrop("none.bmp", "bg2.bmp", "none.bmp"); }},
-        {"022", 22, [] { Load_Backdrop("bg1.bmp", "none.bmp", "none.bmp"); }},
-        {"023", 23, [] { Load_Backdrop("bg1.bmp", "bg2.bmp", "none.bmp"); }},
+        {"017", 17, true, [] { Load_Floor_Quad("none.bmp"); }},
+        {"018", 18, true, [] { Load_Floor("none.bmp"); }},
+        {"019", 19, false, [] { Load_Light_Layer("none.bmp"); }},
+        {"021", 21, false, [] { Load_Backdrop("none.bmp", "bg2.bmp", "none.bmp"); }},
+        {"022", 22, false, [] { Load_Backdrop("bg1.bmp", "none.bmp", "none.bmp"); }},
+        {"023", 23, false, [] { Load_Backdrop("bg1.bmp", "bg2.bmp", "none.bmp"); }},
     };
+    platform_seams.debug_output = Note_Stdout_Position;
     for (const Case& c : cases) {
         fake_platform().debug_output.clear();
+        stdout_at_code = -1;
         int status = -1;
+        // The captured output is a fresh file, so its position counts what was printed.
+        std::fflush(stdout);
+        testing::internal::CaptureStdout();
         try {
             c.build();
         } catch (const Exit_Requested& exit) {
             status = exit.status;
         }
+        const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, c.status) << c.code;
         EXPECT_EQ(fake_platform().debug_output, c.code);
+        const std::string message = "Texture Loading Error none.bmp";
+        ASSERT_GE(printed.size(), message.size()) << c.code;
+        EXPECT_EQ(printed.substr(printed.size() - message.size()), message) << c.code;
+        const auto message_start = static_cast<long>(printed.size() - message.size());
+        EXPECT_EQ(stdout_at_code, c.code_first ? message_start : static_cast<long>(printed.size())) << c.code;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
-#include "tests/window/game_window.h"
+#include "tests/window/game_fixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int Changed_Pixels(const Frame& a, const Frame& b) {
     return changed;
 }
 
-class Fight_Window : public game_window::Game_Window {
+class Fight_Window : public game_fixture::Game_Window {
 protected:
     void SetUp() override {
         Game_Window::SetUp();
@@ -59,11 +59,11 @@ TEST_F(Fight_Window, AMatchPlaysItsIntroAnExchangeAndAKnockOutReplay) {
     // Play on through the intro, then walk in and trade blows.
     for (int i = 0; i < 400 && (intro_shot != -1 || intro_counter != 0); ++i) Idle_Frame();
     ASSERT_EQ(intro_shot, -1);
-    game_window::held_keys = {'G', VK_LEFT};
+    game_fixture::held_keys = {'G', VK_LEFT};
     Step_And_Read(25);
-    game_window::held_keys = {VK_TAB};
+    game_fixture::held_keys = {VK_TAB};
     Step_And_Read(2);
-    game_window::held_keys.clear();
+    game_fixture::held_keys.clear();
     const Frame exchange = Step_And_Read(6);
     picture_file::Write_Png(picture_file::Artifact_Path("fight_mid_round.png"), 512, 384, exchange.rgba);
     const Frame exchange_later = Step_And_Read(3);

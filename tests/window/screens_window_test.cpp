@@ -14,7 +14,7 @@
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
-#include "tests/window/game_window.h"
+#include "tests/window/game_fixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using graphics_window::Rgb;
 using picture_file::Frame;
 
-class Screens_Window : public game_window::Game_Window {
+class Screens_Window : public game_fixture::Game_Window {
 protected:
     // The frame a handler just swapped: the window keeps a copy of it in the
     // back buffer, which is where the picture is read from.

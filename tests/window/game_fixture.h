@@ -19,7 +19,7 @@
 #include "tests/window/graphics_window.h"
 #include "tests/window/picture_file.h"
 
-namespace game_window {
+namespace game_fixture {
 
 inline std::uint32_t clock_ms = 100000;
 inline std::set<int> held_keys;
@@ -63,4 +63,4 @@ protected:
     }
 };
 
-}  // namespace game_window
+}  // namespace game_fixture
