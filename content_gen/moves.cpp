@@ -17,16 +17,22 @@ public:
     // Eases from the last pose to `pose` over `count` frames.
     Builder& To(const Pose& pose, int count, int event = 0, int attack = 0) {
         const Pose from = frames_.back().pose;
+        const float advance = frames_.back().advance;
         for (int i = 1; i <= count; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(count);
-            const float eased = t * t * (3.0f - 2.0f * t);
-            frames_.push_back({Blend(from, pose, eased), event, attack});
+            frames_.push_back({Blend(from, pose, Eased(i, count)), event, attack, advance});
         }
         return *this;
     }
     Builder& Hold(int count, int event = 0, int attack = 0) {
-        const Pose pose = frames_.back().pose;
-        for (int i = 0; i < count; ++i) frames_.push_back({pose, event, attack});
+        const Clip_Frame last = frames_.back();
+        for (int i = 0; i < count; ++i) frames_.push_back({last.pose, event, attack, last.advance});
+        return *this;
+    }
+    // Eases the body's forward travel to `target` over the last `count` frames.
+    Builder& Travel(int count, float target) {
+        const int start = Size() - count;
+        const float from = Frame(start - 1).advance;
+        for (int i = 1; i <= count; ++i) Frame(start - 1 + i).advance = from + (target - from) * Eased(i, count);
         return *this;
     }
     int Size() const { return static_cast<int>(frames_.size()); }
@@ -38,6 +44,10 @@ public:
     }
 
 private:
+    static float Eased(int i, int count) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        return t * t * (3.0f - 2.0f * t);
+    }
     std::vector<Clip_Frame> frames_;
 };
 
@@ -182,8 +192,89 @@ Pose Chamber_Pose(const Body& body, const Pose& base, const Attack& a) {
     return p;
 }
 
+// ---------------------------------------------------------------------------
+// Reach: how far apart two fighters may stand for a strike to land, by the
+// fight's own hit test. The attacking bone's box gives seven probe points
+// (its centre and the centre moved to each face); a probe lands inside a
+// defender's bone box (2..16 but the hands) widened by 0.2 across, 1.5
+// up and down and 0.2 along the line. Fighters face each other along body z,
+// so a defender `d` ahead turns its boxes round: x to -x and z to d - z.
+
+constexpr float widen_across = 0.2f, widen_height = 1.5f, widen_along = 0.2f;
+
+// A bone's box in body space in a pose, raised by the height the game draws it at.
+Box Posed_Box(const Body& body, const std::array<Bone_Matrix, bone_count>& pose, int bone, float lift) {
+    const Box& box = body.box[static_cast<std::size_t>(bone)];
+    Box out{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p = pose[static_cast<std::size_t>(bone)].Apply(
+            {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z});
+        out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y + lift), std::min(out.min.z, p.z)};
+        out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y + lift), std::max(out.max.z, p.z)};
+    }
+    return out;
+}
+
+// The boxes a standing fighter offers, for every body in both guard stances.
+const std::vector<std::vector<Box>>& Standing_Targets() {
+    static const std::vector<std::vector<Box>> targets = [] {
+        std::vector<std::vector<Box>> all;
+        for (int c = 0; c < character_count; ++c) {
+            const Body& body = Body_Of(c);
+            for (int stance : {0, 23}) {
+                const auto pose = Solve_Pose(body, Standing(body, stance));
+                std::vector<Box> boxes;
+                for (int bone = 2; bone <= 16; ++bone) {
+                    if (bone != 7 && bone != 13) boxes.push_back(Posed_Box(body, pose, bone, body.stand));
+                }
+                all.push_back(std::move(boxes));
+            }
+        }
+        return all;
+    }();
+    return targets;
+}
+
+// The farthest distance apart at which the limb in `pose` still lands on
+// every standing body: the distance is taken as one beyond reach.
+float Sure_Reach(const Body& body, const Pose& pose, int limb, float lift) {
+    const Box box = Posed_Box(body, Solve_Pose(body, pose), limb, lift);
+    const Vec3 c = box.Centre(), h = box.max - c;
+    const std::array<Vec3, 7> probes{{c, {c.x + h.x, c.y, c.z}, {c.x - h.x, c.y, c.z}, {c.x, c.y + h.y, c.z},
+                                      {c.x, c.y - h.y, c.z}, {c.x, c.y, c.z + h.z}, {c.x, c.y, c.z - h.z}}};
+    float sure = 1e9f;
+    for (const std::vector<Box>& target : Standing_Targets()) {
+        float farthest = -1e9f;
+        for (const Box& b : target) {
+            for (const Vec3& p : probes) {
+                const bool across = p.x > -b.max.x - widen_across && p.x < -b.min.x + widen_across;
+                const bool level = p.y > b.min.y - widen_height && p.y < b.max.y + widen_height;
+                if (across && level) farthest = std::max(farthest, p.z + b.max.z + widen_along);
+            }
+        }
+        if (farthest > -1e8f) sure = std::min(sure, farthest);
+    }
+    return sure;
+}
+
+// How an attack clip reaches: the distance apart its strikes should land
+// from (0: arm's or leg's length, no travel), whether the body keeps the
+// travel at the end, and whether the game draws it at the crouching height.
+struct Travel {
+    float distance = 0.0f;
+    bool stays = false;
+    bool crouched = false;
+};
+
+// Travel for the moves the fight starts from a plain button or a crouch: it
+// keeps their start where it was, so the body steps back in.
+Travel Step_In(float distance, bool crouched = false) { return {distance, false, crouched}; }
+Travel Lunge(float distance) { return {distance, true, false}; }
+
 // Adds one strike to a clip; returns the index after its active frames.
-int Add_Strike(const Body& body, Builder& b, const Pose& base, const Attack& a) {
+// The body travels to `advance` forward while the limb winds up and
+// strikes.
+int Add_Strike(const Body& body, Builder& b, const Pose& base, const Attack& a, float advance) {
     b.To(Chamber_Pose(body, base, a), a.windup, -201, shout_face);
     // Only the first wind-up frame cues the swing.
     for (int i = b.Size() - a.windup + 1; i < b.Size(); ++i) b.Frame(i).event = 0;
@@ -191,25 +282,36 @@ int Add_Strike(const Body& body, Builder& b, const Pose& base, const Attack& a) 
     // on the way and a far one at full stretch.
     const Pose strike = Strike_Pose(body, base, a);
     b.To(strike, 3, a.limb, a.kind + 100 * a.level);
+    b.Travel(a.windup + 3, advance);
     b.Hold(a.active - 3 > 0 ? a.active - 3 : 0, a.limb, a.kind + 100 * a.level);
     return b.Size();
 }
 
-Clip Attack_Clip(const Body& body, const Pose& base, const std::vector<Attack>& strikes, int windup_extra = 0,
-                 bool super = false) {
+Clip Attack_Clip(const Body& body, const Pose& base, const std::vector<Attack>& strikes, Travel travel = {},
+                 int windup_extra = 0, bool super = false) {
     Builder b(base);
     b.Hold(1);
     if (windup_extra > 0) b.Hold(windup_extra, 0, shout_face);
     const int freeze_end = b.Size();
+    const float lift = travel.crouched ? body.crouch : body.stand;
     int after = 0;
+    float advance = 0.0f;
     std::vector<int> ends;
     for (std::size_t i = 0; i < strikes.size(); ++i) {
-        after = Add_Strike(body, b, base, strikes[i]);
+        // A combo travels once, with its first strike; the others strike
+        // from where it stands.
+        if (travel.distance > 0.0f) {
+            const Attack& a = strikes[i];
+            const float natural = Sure_Reach(body, Strike_Pose(body, base, a), a.limb, lift);
+            advance = std::max(advance, travel.distance - natural);
+        }
+        after = Add_Strike(body, b, base, strikes[i], advance);
         ends.push_back(after);
         // A gap frame between strikes starts each hit as a new attack.
         if (i + 1 < strikes.size()) b.Hold(1);
     }
     b.To(base, strikes.back().recovery);
+    if (!travel.stays) b.Travel(strikes.back().recovery, 0.0f);
     // Heavy plain strikes mark their end three frames after the last live
     // frame: the fighter stops counting as attacking there, not only when
     // the move runs out.
@@ -566,6 +668,17 @@ Clip Parry_Clip(const Body& body) {
 // ---------------------------------------------------------------------------
 // Own attacks.
 
+// The distances apart (a little beyond the edges of the bands the CPU picks
+// them in) that attacks land from: the quick buttons close in, the strong
+// punch in the middle, the strong kick and a run of blows farther, the
+// directional and command lunges from the far edge of the middle range,
+// and grabs from a step away.
+constexpr float close_reach = 5.9f;
+constexpr float middle_reach = 8.9f;
+constexpr float long_reach = 11.4f;
+constexpr float lunge_reach = 13.4f;
+constexpr float grab_reach = 8.9f;
+
 // The generic forms of command moves, chosen by move number.
 std::vector<Attack> Command_Form(const Body& body, int move, int character) {
     const float floor = body.floor_y;
@@ -707,25 +820,27 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({36, 41, 42}, Turn_Clip(body, true));
 
     // Buttons.
-    add({180}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}));
-    add({240}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}));
-    add({241}, Attack_Clip(body, stand23, {{weapon, 1.2f, punch, 7, 3, 12, 2}}));
-    add({210}, Attack_Clip(body, stand, {{10, -1.5f, kick, 4, 3, 10, 1}}));
-    add({290}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}));
-    add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}));
-    add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}));
-    add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}));
-    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, kick, 4, 3, 9, 9}}));
-    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}));
-    add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}));
-    add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}));
-    add({188}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}));
-    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.8f : punch, 10, 4, 14, 2}}));
+    add({180}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}, Step_In(close_reach)));
+    add({240}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}, Step_In(middle_reach)));
+    add({241}, Attack_Clip(body, stand23, {{weapon, 1.2f, punch, 7, 3, 12, 2}}, Step_In(middle_reach)));
+    add({210}, Attack_Clip(body, stand, {{10, -1.5f, kick, 4, 3, 10, 1}}, Step_In(close_reach)));
+    add({290}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}, Step_In(long_reach)));
+    add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}, Step_In(long_reach)));
+    add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}, Lunge(lunge_reach)));
+    add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}, Step_In(close_reach, true)));
+    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
+    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
+    add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}},
+                          Step_In(long_reach, true)));
+    add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}, Lunge(lunge_reach)));
+    add({188}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}, Lunge(lunge_reach)));
+    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.8f : punch, 10, 4, 14, 2}},
+                           Lunge(lunge_reach)));
     // Started through Set_Move, which clears `crouching`: drawn at standing height.
     const Pose low_stand = Crouching(body, 0, false);
-    add({211}, Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}));
-    add({216}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}));
-    add({217}, Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}));
+    add({211}, Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}, Lunge(lunge_reach)));
+    add({216}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}, Lunge(lunge_reach)));
+    add({217}, Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}, Lunge(lunge_reach)));
     // In the air: punches and kicks down at a standing opponent.
     add({325, 326}, Attack_Clip(body, air, {{7, -2.5f, 3.8f, 3, 5, 6, 2}}));
     add({327, 328}, Attack_Clip(body, air, {{13, -2.5f, 3.8f, 3, 5, 6, 2}}));
@@ -759,7 +874,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
             strikes = {{7, 0.0f, punch, 4, 3, 2, 7, 1}, {13, -0.6f, punch, 3, 3, 2, 7, 1},
                        {weapon == 19 ? 19 : 10, -0.8f, kick, 4, 4, 20, 10, 2, 0.8f}};
         }
-        add({move}, Attack_Clip(body, stand, strikes, 18, true));
+        add({move}, Attack_Clip(body, stand, strikes, Lunge(Is_Throw_Starter(character, move) ? grab_reach : lunge_reach),
+                                18, true));
     }
     // Every character throws something from the leading hand.
     const int projectile_move = Projectile_Move(character, done);
@@ -778,15 +894,17 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
         if (Is_Throw_Starter(character, move)) {
             const int kind = move == 197 && (character == 0 || character == 9 || character == 11 || character == 13 ||
                                              character == 14) ? 3 : 7;
-            add({move}, Attack_Clip(body, stand, {{7, -0.4f, punch - 0.5f, 7, 4, 14, kind}}));
+            add({move}, Attack_Clip(body, stand, {{7, -0.4f, punch - 0.5f, 7, 4, 14, kind}}, Lunge(grab_reach)));
             continue;
         }
-        add({move}, Attack_Clip(body, stand, Command_Form(body, move, character)));
+        const std::vector<Attack> form = Command_Form(body, move, character);
+        // A run of quick blows comes from a step, a single blow from a lunge.
+        add({move}, Attack_Clip(body, stand, form, Lunge(form.size() > 1 ? long_reach : lunge_reach)));
     }
     // Guard cancel and wake-up attack; the guard cancel freezes the
     // opponent until its wind-up ends.
-    add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, 14, true));
-    add({522}, Attack_Clip(body, low_stand, {{10, -1.2f, kick, 10, 4, 22, 10}}));
+    add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, Lunge(close_reach), 14, true));
+    add({522}, Attack_Clip(body, low_stand, {{10, -1.2f, kick, 10, 4, 22, 10}}, Lunge(close_reach)));
     return clips;
 }
 
@@ -820,6 +938,7 @@ void Timeline::Pad(int frames, const Pose& pose) {
         keyframe.push_back(static_cast<int>(keyframes.size()) - 1);
         event.push_back(0);
         attack.push_back(0);
+        advance.push_back(0.0f);
     }
 }
 
@@ -834,6 +953,7 @@ void Timeline::Add(const std::vector<int>& move_numbers, const Clip& clip) {
         keyframe.push_back(static_cast<int>(keyframes.size()) - 1);
         event.push_back(clip.frames[i].event);
         attack.push_back(clip.frames[i].attack);
+        advance.push_back(clip.frames[i].advance);
     }
     const int last = Frame_Count() - 1;
     const int alt = clip.link > 0 || clip.alt > 0 ? first + std::max(clip.alt, 0) : 0;
@@ -857,11 +977,12 @@ Bytes Table_File(const Timeline& timeline) {
     out.I16(n);
     out.I16(0);
     for (int k : timeline.keyframe) out.I16(k);
-    for (int i = 0; i <= n; ++i) {
-        // Root offsets stay at zero: the poses carry the motion.
+    for (float forward : timeline.advance) {
+        // The poses carry the motion but an attack's travel; the game
+        // multiplies root offsets by ten.
         out.F32(0.0f);
         out.F32(0.0f);
-        out.F32(0.0f);
+        out.F32(forward / 10.0f);
     }
     for (int e : timeline.event) out.I16(e);
     for (int a : timeline.attack) out.I16(a);

@@ -21,6 +21,14 @@
 //   - Every character has a projectile on its first plain motion command
 //     (attack kinds 24, 25, 42, 43; some command forms throw kind 24 too),
 //     thrown from the hand on the first frame of its strike.
+//   - Reach: an attack meant to land from beyond arm's length carries the
+//     whole body forward on the timeline's root offsets (body-space z,
+//     stored divided by ten) through its wind-up, so its limb reaches an
+//     opponent standing up to its design distance apart (worst case over
+//     every body and guard stance). The plain buttons and crouching attacks
+//     step back to where they started by their last frame (the fight keeps
+//     their start in place); the others end where they travelled to, and the
+//     fight re-anchors the body there when they end.
 //   - Negative event codes are sound cues: -201 a swing, -203 a shout.
 //   - Table B: the alternative start is 0 except for supers and the guard
 //     cancel, whose freeze of the opponent ends after the wind-up; the link
@@ -37,6 +45,7 @@ struct Clip_Frame {
     Pose pose;
     int event = 0;
     int attack = 0;
+    float advance = 0.0f;  // forward travel of the whole body (root offset z)
 };
 
 struct Clip {
@@ -64,6 +73,7 @@ Clip Opening_Clip(int fighter, const Body& body);
 struct Timeline {
     std::vector<Pose> keyframes;
     std::vector<int> keyframe, event, attack;
+    std::vector<float> advance;
     std::map<int, std::array<int, 4>> moves;  // move -> first, last, alt, link
     // Appends a clip for the listed moves; identical moves share one range.
     void Add(const std::vector<int>& move_numbers, const Clip& clip);

@@ -59,10 +59,24 @@ inline bool Project_To_Pixels(const Point_3& point, int& sx, int& sy) {
     return true;
 }
 
+// A matrix widened to double once. The transforms below multiply in double;
+// widening a float is exact, so widening a matrix once gives the very
+// results of widening each element again at every vertex, without the
+// twelve conversions a vertex.
+struct Wide_Matrix {
+    std::array<D, 12> m{};
+};
+
+Wide_Matrix Widen(const Matrix_3x4& matrix) {
+    Wide_Matrix wide;
+    std::copy(matrix.m.begin(), matrix.m.end(), wide.m.begin());
+    return wide;
+}
+
 // Projects one model vertex into the scratch arrays and the GL vertex array.
 // The transform is Transform_Point's, written out: this runs for every
 // vertex of every model every frame.
-void Project_Mesh_Vertex(std::size_t i, const Matrix_3x4& m, float x, float y, float z) {
+void Project_Mesh_Vertex(std::size_t i, const Wide_Matrix& m, float x, float y, float z) {
     const D px = x, py = y, pz = z;
     const auto& e = m.m;
     Point_3& p = view_xyz[i];
@@ -86,13 +100,17 @@ void Copy_Rotation(Matrix_3x4& dst, const Matrix_3x4& src) {
     std::copy(src.m.begin(), src.m.begin() + 9, dst.m.begin());
 }
 
-// The matrix that carries a fighter vertex of this tag: its bone, its
-// chain link, or the chest for the jiggle group. Null for a tag no matrix
-// slot holds.
+// The matrix slot that carries a fighter vertex of this tag: its bone, its
+// chain link, or the chest for the jiggle group; -1 for a tag no slot holds.
+int Vertex_Slot(std::int32_t tag) {
+    if (tag == jiggle_tag) return chest_bone;
+    if (tag < 0 || tag >= bone_matrix_slots) return -1;
+    return tag;
+}
+
 const Matrix_3x4* Vertex_Matrix(const std::array<Matrix_3x4, bone_matrix_slots>& slots, std::int32_t tag) {
-    if (tag == jiggle_tag) return &slots[chest_bone];
-    if (tag < 0 || tag >= bone_matrix_slots) return nullptr;
-    return &slots[static_cast<std::size_t>(tag)];
+    const int slot = Vertex_Slot(tag);
+    return slot < 0 ? nullptr : &slots[static_cast<std::size_t>(slot)];
 }
 
 // Projects the fighter's vertices 1..max_vtx through the bone view
@@ -102,12 +120,14 @@ void Project_Knight(int player) {
     const Knight& knight = knights[p];
     const D jiggle = D{static_cast<double>(jiggle_offset[p])} / 100.0;
     const bool jiggling = jiggle_amplitude[p] > 0;
+    std::array<Wide_Matrix, bone_matrix_slots> wide;
+    for (std::size_t slot = 0; slot < wide.size(); ++slot) wide[slot] = Widen(bone_view_matrix[p][slot]);
     const int count = std::min(knight.max_vtx, mesh_array_capacity - 1);
     for (int n = 1; n <= count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const Knight_Vertex& v = knight.vertex[i];
-        const Matrix_3x4* m = Vertex_Matrix(bone_view_matrix[p], v.tag);
-        if (m == nullptr) {
+        const int slot = Vertex_Slot(v.tag);
+        if (slot < 0) {
             too_near[i] = 1;
             continue;
         }
@@ -115,7 +135,7 @@ void Project_Knight(int player) {
         if (v.tag == jiggle_tag && jiggling && v.jiggle_weight > 0.0f) {
             y = static_cast<float>(D{v.y} + jiggle * D{v.jiggle_weight});
         }
-        Project_Mesh_Vertex(i, *m, v.x, y, v.z);
+        Project_Mesh_Vertex(i, wide[static_cast<std::size_t>(slot)], v.x, y, v.z);
     }
 }
 
@@ -377,10 +397,11 @@ void Draw_Polygon_Sprite(int index, float x, float y, float z, int angle_x, int 
     Matrix_Rotate_XYZ_Translate(turned, Wrap_Degrees(angle_x), Wrap_Degrees(angle_y), Wrap_Degrees(angle_z), x, y, z);
     Matrix_Multiply(placed, scaled, turned);
     Matrix_Multiply(seen, placed, view_matrix);
+    const Wide_Matrix wide_seen = Widen(seen);
     const int vertices = std::min(prop.max_vtx, model_vertex_capacity - 1);
     for (int n = 1; n <= vertices; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        Project_Mesh_Vertex(i, seen, prop.vertex[i].x, prop.vertex[i].y, prop.vertex[i].z);
+        Project_Mesh_Vertex(i, wide_seen, prop.vertex[i].x, prop.vertex[i].y, prop.vertex[i].z);
     }
     Batch_Texture texture;
     const int faces = std::min(prop.max_face, model_face_capacity - 1);

@@ -102,7 +102,9 @@ public:
             default: break;
         }
         if (!quiet && plan_.empty() && out.held.empty()) {
-            if (mode != MODE_OPTIONS && random_.One_In(40000)) {
+            // Rarely in a ladder's fights, so that ladders reach their end.
+            const int options_odds = mode == MODE_FIGHT && demo_match == 0 ? 500000 : 40000;
+            if (mode != MODE_OPTIONS && random_.One_In(options_odds)) {
                 tally.option_visits += 1;
                 Tap({VK_F2});
             } else if (random_.One_In(20000)) {
@@ -162,7 +164,7 @@ private:
             // The first visit always watches a whole attract cycle, so even
             // a short run sees the demo fights and the ranking.
             if (tally.quiet_spells == 0 || random_.Below(100) < 25) {
-                quiet_until_ = frame + (tally.quiet_spells == 0 ? 12000 : 5000 + random_.Below(40000));
+                quiet_until_ = frame + (tally.quiet_spells == 0 ? 12000 : 5000 + random_.Below(20000));
                 tally.quiet_spells += 1;
             }
             title_start_at_ = std::max(frame, quiet_until_) + 10 + random_.Below(500);

@@ -369,6 +369,8 @@ protected:
         cpu_last_command = before.last_command;
         cpu_last_stance = before.last_stance;
         cpu_posted_commands = before.posted;
+        cpu_approach = before.approach;
+        cpu_approach_frames = before.approach_frames;
         cpu_tick = before.tick;
         sound_queue = before.queue;
         last_channel_sound = before.channel_sound;

@@ -57,7 +57,7 @@ struct Hostile_Case {
     unsigned route = 0;
     int status = goes_on;        // the exit status, or goes_on: the game survives the route
     const char* message = "";    // printed (stdout, stderr or the debugger line) on the way
-    int row = 0;                 // the human side's model row in the match
+    int row = 0;                 // the person's model row in the match; the CPU fights as the same character
 };
 
 // Characters whose files are sampled: the first costume of the first
@@ -74,6 +74,13 @@ const char* Sound_Name(int id) {
     return names.emplace(id, name).first->second.c_str();
 }
 
+const char* Track_Name(int track) {
+    static std::map<int, std::string> names;
+    char name[16];
+    std::snprintf(name, sizeof name, music_track_file_format, track);
+    return names.emplace(track, name).first->second.c_str();
+}
+
 std::vector<Hostile_Case> Cases() {
     const Model_Row_Files& ban_row = Model_Row(ban);
     const Model_Row_Files& second_row = Model_Row(honoka_second);
@@ -88,8 +95,8 @@ std::vector<Hostile_Case> Cases() {
         {"notice_picture", startup_notice_sprite_set[0].file, nullptr, nullptr, opening},
         {"first_sound", Sound_Name(0), nullptr, nullptr, opening | fight},
         {"last_sound", Sound_Name(sound_effect_count - 1), nullptr, nullptr, opening | fight},
-        {"fight_music", "TRACK02.WAV", nullptr, nullptr, fight},
-        {"opening_music", "TRACK12.WAV", nullptr, nullptr, opening},
+        {"fight_music", Track_Name(2), nullptr, nullptr, fight},
+        {"opening_music", Track_Name(12), nullptr, nullptr, opening},
         // The opening demo.
         {"logo_first", logo_sprite_set.front().file, nullptr, nullptr, opening, 51, "051"},
         {"logo_last", logo_sprite_set.back().file, nullptr, nullptr, opening, 51, "051"},

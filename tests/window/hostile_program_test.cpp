@@ -3,6 +3,7 @@
 // character's file is not touched until that character's match loads.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -42,6 +43,13 @@ public:
 private:
     fs::path path_;
 };
+
+// True while the child runs; looks without collecting its status.
+bool Still_Running(const Child_Process& game) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return false;
+    return info.si_pid == 0;
+}
 
 void Sleep_Ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -94,7 +102,7 @@ TEST(Hostile_Program, AMissingCharacterModelEndsTheGameAtThatCharactersMatch) {
     const std::string window = Wait_For_Window("Steel_Quarrels", 10000);
     ASSERT_FALSE(window.empty()) << "status " << game.Wait(100) << " out: " << game.Stdout();
     Sleep_Ms(1000);
-    ASSERT_EQ(game.Wait(0), -2) << "ended before the match: " << game.Stdout() << game.Stderr();
+    ASSERT_TRUE(Still_Running(game)) << "ended before the match: " << game.Wait(100) << game.Stdout();
     Choose_Character(window, 1);
     EXPECT_EQ(game.Wait(20000), 11) << " out: " << game.Stdout() << " err: " << game.Stderr();
     EXPECT_NE(game.Stdout().find("open error hana.3dm"), std::string::npos) << game.Stdout();
@@ -111,10 +119,11 @@ TEST(Hostile_Program, AMissingCharacterMotionIsSurvivedThroughTheMatch) {
     Choose_Character(window, 1);
     // Time for the versus screen, the match load and some of the fight.
     Sleep_Ms(6000);
-    ASSERT_EQ(game.Wait(0), -2) << "ended: " << game.Stdout() << game.Stderr();
-    EXPECT_NE(game.Stdout().find("file open error hana.fa"), std::string::npos) << game.Stdout();
+    ASSERT_TRUE(Still_Running(game)) << "ended: " << game.Wait(100) << game.Stdout() << game.Stderr();
     Press_Key(window, "Escape");
     EXPECT_EQ(game.Wait(10000), 0) << game.Stderr();
+    // The output reaches its file at the exit.
+    EXPECT_NE(game.Stdout().find("file open error hana.fa"), std::string::npos) << game.Stdout();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The real programs in a real X window (run under Xvfb).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -69,6 +72,79 @@ TEST(Program, NoDisplayEndsWithTheWindowMessageAndStatusOne) {
     Child_Process game = Child_Process::Start(BRAWLER_WINDOWED, CONTENT_DIR, {"DISPLAY=:4711"});
     EXPECT_EQ(game.Wait(10000), 1);
     EXPECT_EQ(game.Stdout(), "Error opening a window.\n");
+}
+
+// A virtual X server of the test's own, started without -noreset as a plain
+// run on a fresh machine would be: it resets whenever its last client leaves.
+class Fresh_Server {
+public:
+    Fresh_Server() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // The server writes its display number once it takes connections.
+        char number[16] = {};
+        const ssize_t got = read(ready[0], number, sizeof number - 1);
+        close(ready[0]);
+        if (got > 0) display = ":" + std::string(number, static_cast<std::size_t>(got - 1));
+    }
+    ~Fresh_Server() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    Fresh_Server(const Fresh_Server&) = delete;
+    Fresh_Server& operator=(const Fresh_Server&) = delete;
+
+    pid_t pid = -1;
+    std::string display;
+};
+
+bool Still_Running(const Child_Process& game) { return waitpid(game.pid, nullptr, WNOHANG) == 0; }
+
+TEST(Program, StartsEveryTimeOnAFreshServerThatResetsWhenItsLastClientLeaves) {
+    // A start that lets go of the display before the window exists loses the
+    // server to its reset: about one start in five used to fail this way.
+    for (int start = 0; start < 8; ++start) {
+        Fresh_Server server;
+        ASSERT_FALSE(server.display.empty()) << "no Xvfb";
+        const std::string display = "DISPLAY=" + server.display;
+        Child_Process game = Child_Process::Start(BRAWLER_WINDOWED, CONTENT_DIR, {display});
+        // Nothing else may connect before the game has: our own client leaving
+        // would reset the server too.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(Still_Running(game)) << "start " << start << " status " << game.Wait(100)
+                                         << " out: " << game.Stdout() << " err: " << game.Stderr() << " on " << server.display;
+        const std::string window =
+            Shell_Output(display + " xdotool search --sync --onlyvisible --name '^Steel_Quarrels$' | head -n 1");
+        ASSERT_FALSE(window.empty()) << "start " << start;
+        Shell_Output(display + " xdotool windowfocus --sync " + window + " keydown Escape sleep 0.3 keyup Escape");
+        EXPECT_EQ(game.Wait(10000), 0) << "start " << start;
+        EXPECT_EQ(game.Stdout(), "") << "start " << start;
+    }
+}
+
+TEST(Program, EscapeLeavesNoComplaintOfTheSoundLibraryOnTheTerminal) {
+    // The library's silent output device stands in for a sound card.
+    Child_Process game = Child_Process::Start(BRAWLER_WINDOWED, CONTENT_DIR, {"ALSOFT_DRIVERS=null"});
+    const std::string window = Wait_For_Window("Steel_Quarrels", 10000);
+    // A visible window means start-up, the sound output included, is done.
+    ASSERT_FALSE(window.empty()) << "status " << game.Wait(100) << " out: " << game.Stdout();
+    Press_Key(window, "Escape");
+    EXPECT_EQ(game.Wait(10000), 0);
+    EXPECT_EQ(game.Stdout(), "");
+    EXPECT_EQ(game.Stderr().find("AL lib"), std::string::npos) << game.Stderr();
 }
 
 }  // namespace
