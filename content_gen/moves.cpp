@@ -149,6 +149,8 @@ struct Attack {
     float lunge = 0.0f;
 };
 
+constexpr float strike_turn = 18.0f;
+
 int Upper_Of(int limb) {
     switch (limb) {
         case 7: case 19: return 5;
@@ -164,6 +166,9 @@ Pose Strike_Pose(const Body& body, const Pose& base, const Attack& a) {
     p.root.z = base.root.z + a.lunge;
     p.pitch = base.pitch + (kick ? -12.0f : 12.0f);
     const int upper = Upper_Of(a.limb);
+    // A blow turns the shoulders so the fist meets the middle of the body
+    // in front, not the air beside it.
+    if (!kick) p.yaw = upper == 5 ? -strike_turn : strike_turn;
     const Vec3 pivot = body.joint[static_cast<std::size_t>(upper)];
     Reach(body, p, upper, {pivot.x, a.height, a.reach + a.lunge});
     if (a.limb == 19) p.weapon = true;
@@ -215,7 +220,7 @@ Box Posed_Box(const Body& body, const std::array<Bone_Matrix, bone_count>& pose,
     return out;
 }
 
-// The boxes a standing fighter offers, for every body in both guard stances.
+// The boxes a standing fighter surely offers, for every body in both guard stances.
 const std::vector<std::vector<Box>>& Standing_Targets() {
     static const std::vector<std::vector<Box>> targets = [] {
         std::vector<std::vector<Box>> all;
@@ -224,8 +229,10 @@ const std::vector<std::vector<Box>>& Standing_Targets() {
             for (int stance : {0, 23}) {
                 const auto pose = Solve_Pose(body, Standing(body, stance));
                 std::vector<Box> boxes;
-                for (int bone = 2; bone <= 16; ++bone) {
-                    if (bone != 7 && bone != 13) boxes.push_back(Posed_Box(body, pose, bone, body.stand));
+                // The trunk and the legs: the arms' guard differs with
+                // the shared idle's refit to each body, so it is not counted on.
+                for (int bone : {2, 3, 4, 8, 9, 10, 14, 15, 16}) {
+                    boxes.push_back(Posed_Box(body, pose, bone, body.stand));
                 }
                 all.push_back(std::move(boxes));
             }
@@ -809,6 +816,7 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     const float arms = body.upper_arm + body.forearm;
     const float punch = 4.4f + (arms - 3.8f) * 0.6f;
     const float kick = 5.0f;
+    const float short_kick = 3.8f;  // the quick kicks stay within the close range
     const int weapon = Has_Weapon_Bones(character) ? 19 : 7;
     const Pose stand = Standing(body), stand23 = Standing(body, 23), crouch = Crouching(body), air = Airborne(body);
 
@@ -823,12 +831,12 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({180}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}, Step_In(close_reach)));
     add({240}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}, Step_In(middle_reach)));
     add({241}, Attack_Clip(body, stand23, {{weapon, 1.2f, punch, 7, 3, 12, 2}}, Step_In(middle_reach)));
-    add({210}, Attack_Clip(body, stand, {{10, -1.5f, kick, 4, 3, 10, 1}}, Step_In(close_reach)));
+    add({210}, Attack_Clip(body, stand, {{10, -1.5f, short_kick, 4, 3, 10, 1}}, Step_In(close_reach)));
     add({290}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}, Step_In(long_reach)));
     add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}, Step_In(long_reach)));
     add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}, Lunge(lunge_reach)));
     add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}, Step_In(close_reach, true)));
-    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
+    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, short_kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
     add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
     add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}},
                           Step_In(long_reach, true)));

@@ -26,6 +26,8 @@ protected:
         Release_All();
         Init_Round();
         Skip_Intro();
+        // A new round leaves the last blow's push-back running.
+        for (int p = 0; p < 2; ++p) F(p).push_frames = F(p).pull_frames = 0;
         // The round's first frames settle the bodies on their anchors.
         Step(4);
         // Moved with their last posed body centres, which the fight keeps
@@ -41,7 +43,6 @@ protected:
         } else {
             Step();
         }
-        if (std::fabs(fighter_distance - distance) > 0.01f) std::printf("pos %f %f body %f %f moves %d %d fc %d %d\n", (double)F(0).pos.x, (double)F(1).pos.x, (double)body_centre[0].x, (double)body_centre[1].x, F(0).move, F(1).move, F(0).frame_cursor - F(0).move_first_frame[F(0).move], F(1).frame_cursor- F(1).move_first_frame[F(1).move]);
         ASSERT_NEAR(fighter_distance, distance, 0.01f);
     }
 
@@ -127,4 +128,23 @@ TEST_F(Content_Reach, ScanMaxReach) {
     }
 }
 
+}  // namespace
+namespace {
+TEST_F(Content_Reach, Debug) {
+    Load_Match(8, 1);
+    Stand_Apart(9.0f, false);
+    const auto& d = F(1).bone_box;
+    for (int b = 2; b <= 16; ++b) {
+        if (b == 7 || b == 13) continue;
+        std::printf("def bone %d x %.2f..%.2f y %.2f..%.2f\n", b, (double)d.min_x[b] - 0.2, (double)d.max_x[b], (double)d.min_y[b] - 1.5, (double)d.max_y[b] + 1.5);
+    }
+    Set_Move(0, 241, 1);
+    for (int i = 0; i < 30 && F(0).move == 241; ++i) {
+        Step();
+        const int e = Timeline_At(0, F(0).frame_cursor).timeline_event;
+        const auto& a = F(0).bone_box;
+        const int b = e >= 2 ? e : 7;
+        std::printf("frame %d e %d root %.2f box x %.2f..%.2f y %.2f..%.2f  body %.2f pos %.2f\n", F(0).frame_cursor - F(0).move_first_frame[241], e, (double)Timeline_At(0, F(0).frame_cursor).timeline_root.z, (double)a.min_x[b], (double)a.max_x[b], (double)a.min_y[b], (double)a.max_y[b], (double)body_centre[0].x, (double)F(0).pos.x);
+    }
+}
 }  // namespace

@@ -94,10 +94,13 @@ public:
         }
         close(ready[1]);
         // The server writes its display number once it takes connections.
-        char number[16] = {};
-        const ssize_t got = read(ready[0], number, sizeof number - 1);
+        // The server writes its display number and a line end once it takes
+        // connections; the pieces may arrive apart.
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         close(ready[0]);
-        if (got > 0) display = ":" + std::string(number, static_cast<std::size_t>(got - 1));
+        if (!number.empty() && c == '\n') display = ":" + number;
     }
     ~Fresh_Server() {
         if (pid <= 0) return;
