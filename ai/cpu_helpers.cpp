@@ -25,10 +25,6 @@ int First_Frame(const Fighter& f, int move) { return f.move_first_frame[static_c
 int Last_Frame(const Fighter& f, int move) { return f.move_last_frame[static_cast<std::size_t>(move)]; }
 int Opponent(int player) { return (player + 1) % 2; }
 
-bool Is_One_Of(int value, std::initializer_list<int> values) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 // Forward is right for the right-facing player, left for the other.
 std::int16_t& Forward_Flag(int player) {
     Player_Input& in = Input_Of(player);

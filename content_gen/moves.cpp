@@ -229,9 +229,10 @@ const std::vector<std::vector<Box>>& Standing_Targets() {
             for (int stance : {0, 23}) {
                 const auto pose = Solve_Pose(body, Standing(body, stance));
                 std::vector<Box> boxes;
-                // The trunk and the legs: the arms' guard differs with
-                // the shared idle's refit to each body, so it is not counted on.
-                for (int bone : {2, 3, 4, 8, 9, 10, 14, 15, 16}) {
+                // The trunk and the legs: the arms' guard differs with the
+                // shared idle's refit to each body and the head leans toward
+                // the opponent's, so neither is counted on.
+                for (int bone : {3, 4, 8, 9, 10, 14, 15, 16}) {
                     boxes.push_back(Posed_Box(body, pose, bone, body.stand));
                 }
                 all.push_back(std::move(boxes));
@@ -680,11 +681,11 @@ Clip Parry_Clip(const Body& body) {
 // punch in the middle, the strong kick and a run of blows farther, the
 // directional and command lunges from the far edge of the middle range,
 // and grabs from a step away.
-constexpr float close_reach = 5.9f;
-constexpr float middle_reach = 8.9f;
-constexpr float long_reach = 11.4f;
-constexpr float lunge_reach = 13.4f;
-constexpr float grab_reach = 8.9f;
+constexpr float close_reach = 6.0f;
+constexpr float middle_reach = 9.0f;
+constexpr float long_reach = 11.5f;
+constexpr float lunge_reach = 13.5f;
+constexpr float grab_reach = 9.0f;
 
 // The generic forms of command moves, chosen by move number.
 std::vector<Attack> Command_Form(const Body& body, int move, int character) {
@@ -837,12 +838,12 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}, Lunge(lunge_reach)));
     add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}, Step_In(close_reach, true)));
     add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, short_kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
-    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, 3.6f, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
+    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, punch, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
     add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}},
                           Step_In(long_reach, true)));
     add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}, Lunge(lunge_reach)));
     add({188}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}, Lunge(lunge_reach)));
-    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.8f : punch, 10, 4, 14, 2}},
+    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.4f : punch, 10, 4, 14, 2}},
                            Lunge(lunge_reach)));
     // Started through Set_Move, which clears `crouching`: drawn at standing height.
     const Pose low_stand = Crouching(body, 0, false);

@@ -81,10 +81,6 @@ int Scaled_Damage(const Fighter& a, int n, int super_limit) {
 // ---------------------------------------------------------------------------
 // Guard.
 
-bool Is_One_Of(int move, std::initializer_list<int> moves) {
-    return std::find(moves.begin(), moves.end(), move) != moves.end();
-}
-
 bool Guard_State(int hit_class, const Fighter& d, bool cpu) {
     switch (hit_class) {
     case 2:

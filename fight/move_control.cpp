@@ -24,15 +24,6 @@ constexpr int short_throw_frames = 80;  // a throw shorter than this gets the cl
 constexpr int light_button_sound = 159;
 constexpr int heavy_button_sound = 158;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
-template <std::size_t N>
-bool One_Of(int value, const int (&list)[N]) {
-    for (int entry : list) {
-        if (entry == value) return true;
-    }
-    return false;
-}
 
 bool Is_Move_Number(int move) { return move >= 0 && move < move_count; }
 
@@ -76,10 +67,10 @@ void Start_Super_Scene(Fighter& f, int move) {
         f.camera_variant = (frame_counter % 4) + 1;
     }
     // Moves whose scene only reads well from one framing.
-    if (One_Of(move, {340, 341, 350, 355})) {
+    if (Is_One_Of(move, {340, 341, 350, 355})) {
         camera_preset = 3;
         f.camera_variant = 3;
-    } else if (One_Of(move, {343, 348, 349, 351, 354, 357, 363, 365, 367, 371})) {
+    } else if (Is_One_Of(move, {343, 348, 349, 351, 354, 357, 363, 365, 367, 371})) {
         f.camera_variant = 4;
     } else if (move == 344) {
         f.camera_variant = 2;
@@ -95,9 +86,9 @@ void Start_Super_Scene(Fighter& f, int move) {
 void Set_Move_Flags(int player, Fighter& f, int move) {
     if (move == 37) {
         ++f.hold_repeats;
-    } else if (One_Of(move, {40, 242, 522})) {
+    } else if (Is_One_Of(move, {40, 242, 522})) {
         Attack_Voice(player, 1);
-    } else if (One_Of(move, {80, 104, 118})) {
+    } else if (Is_One_Of(move, {80, 104, 118})) {
         Start_Throw_Scene(f, move);
         f.cinematic = 1;
         const int character = Character_Of(player);
@@ -111,11 +102,11 @@ void Set_Move_Flags(int player, Fighter& f, int move) {
         }
     } else if (move == 180) {
         ++f.grab_repeats;
-    } else if (One_Of(move, {240, 241, 289, 298})) {
+    } else if (Is_One_Of(move, {240, 241, 289, 298})) {
         Attack_Voice(player, 0);
-    } else if (In(move, 340, 409)) {
+    } else if (Is_Between(move, 340, 409)) {
         Start_Super_Scene(f, move);
-    } else if (In(move, 530, 541)) {
+    } else if (Is_Between(move, 530, 541)) {
         f.grab_attack = 1;
     } else {
         f.push_frames = 0;
@@ -128,13 +119,13 @@ void Add_Throw_Bonus(int player, Fighter& f, int move) {
         int sound;
     };
     Throw_Row row{};
-    if (One_Of(move, {37, 43, 180, 181, 188, 189, 325, 326})) {
+    if (Is_One_Of(move, {37, 43, 180, 181, 188, 189, 325, 326})) {
         row = {false, light_button_sound};
-    } else if (One_Of(move, {38, 210, 211, 214, 216, 217, 219, 229})) {
+    } else if (Is_One_Of(move, {38, 210, 211, 214, 216, 217, 219, 229})) {
         row = {true, light_button_sound};
-    } else if (One_Of(move, {39, 44, 240, 250, 263, 264, 265, 285, 327, 328})) {
+    } else if (Is_One_Of(move, {39, 44, 240, 250, 263, 264, 265, 285, 327, 328})) {
         row = {false, heavy_button_sound};
-    } else if (One_Of(move, {40, 289, 290, 291, 296, 297, 298, 317, 319})) {
+    } else if (Is_One_Of(move, {40, 289, 290, 291, 296, 297, 298, 317, 319})) {
         row = {true, heavy_button_sound};
     } else {
         return;
@@ -199,13 +190,13 @@ void Wait_On_Floor(int player, int rise) {
 
 void Set_Move(int player, int move, int from_first) {
     Fighter& f = Fighter_Of(player);
-    if (!One_Of(move, {37, 38, 39, 40})) f.crouching = 0;
+    if (!Is_One_Of(move, {37, 38, 39, 40})) f.crouching = 0;
     f.attack_started = 1;
     if (f.turn_pending == 1 && f.airborne == 0 && f.facing != f.facing_to_opponent) {
         f.turn_pending = 0;
         f.facing = f.facing_to_opponent;
     }
-    if (One_Of(f.move, {3, 4, 5})) Apply_Root_Anchor(player);
+    if (Is_One_Of(f.move, {3, 4, 5})) Apply_Root_Anchor(player);
 
     for (int tries = 0; tries < missing_move_tries && Is_Missing(f, move); ++tries) {
         move = Fallback_Move(player, move);
@@ -228,7 +219,7 @@ void Set_Move(int player, int move, int from_first) {
 
     Set_Move_Flags(player, f, move);
     Add_Throw_Bonus(player, f, move);
-    if (One_Of(move, {181, 188, 189, 211, 216, 217})) f.in_command_move = 1;
+    if (Is_One_Of(move, {181, 188, 189, 211, 216, 217})) f.in_command_move = 1;
 
     if (f.cinematic > 0) {
         const int opponent = (player + 1) % 2;
@@ -251,8 +242,8 @@ int Fallback_Move(int player, int move) {
 int Is_Free_To_Act(int player) {
     Fighter& f = Fighter_Of(player);
     const int m = f.move;
-    const bool free = One_Of(m, {0, 1, 2, 22, 23, 24, 25, 26}) ||
-                      ((m == 9 || m == 21) && f.air_frames >= 38) || One_Of(m, {3, 4, 10, 11, 31}) ||
+    const bool free = Is_One_Of(m, {0, 1, 2, 22, 23, 24, 25, 26}) ||
+                      ((m == 9 || m == 21) && f.air_frames >= 38) || Is_One_Of(m, {3, 4, 10, 11, 31}) ||
                       (m == 8 && f.push_frames == 0);
     if (!free) return 0;
     f.crouching = 0;
@@ -281,7 +272,7 @@ int Is_Down_And_Alive(int player) {
 
 int Can_Attack_In_Air(int player) {
     const Fighter& f = Fighter_Of(player);
-    return (f.move == 9 || f.move == 21) && In(f.air_frames, 4, 35) && f.air_attack_ready == 1 ? 1 : 0;
+    return (f.move == 9 || f.move == 21) && Is_Between(f.air_frames, 4, 35) && f.air_attack_ready == 1 ? 1 : 0;
 }
 
 void Attack_Voice(int player, int variant) {

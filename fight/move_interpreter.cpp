@@ -51,12 +51,6 @@ constexpr std::array<Character_Grab, 4> character_grabs{{
 constexpr int stance_b = 23;
 constexpr int super_cost = 100;
 
-bool Is_One_Of(int value, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == value) return true;
-    return false;
-}
-
 bool Free(int player) { return Is_Free_To_Act(player) == 1; }
 bool Crouch_Free(int player) { return Is_Free_To_Act_Crouching(player) == 1; }
 

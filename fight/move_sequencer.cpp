@@ -49,15 +49,6 @@ constexpr float guard_slide_scale = 1.3f;
 constexpr float rush_step_scale = 4.0f;
 constexpr float advance_step_scale = 2.0f;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
-template <std::size_t N>
-bool One_Of(int value, const int (&list)[N]) {
-    for (int entry : list) {
-        if (entry == value) return true;
-    }
-    return false;
-}
 
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
 
@@ -238,24 +229,18 @@ void Clear_Run_Counts(int player) {
 
 void Start_Idle(Fighter& f) { Start_Directly(f, f.stance == 23 ? 24 : 22); }
 
+// The flags of a running move that both ways back to neutral clear.
+void Clear_Move_Flags(Fighter& f) {
+    f.crouching = f.airborne = f.jump_direction = f.action_lock = f.getting_up = 0;
+    f.attack_live = f.attack_started = f.cinematic = f.camera_variant = f.in_command_move = 0;
+    f.super_active = f.hit_by_super = f.super_startup = f.grab_attack = 0;
+}
+
 void Idle_Return(int player, int ended) {
     Fighter& f = Fighter_Of(player);
     f.down_hold = 1;
-    f.crouching = 0;
-    f.airborne = 0;
-    f.jump_direction = 0;
-    f.action_lock = 0;
+    Clear_Move_Flags(f);
     f.guard_slide = 0;
-    f.getting_up = 0;
-    f.attack_live = 0;
-    f.attack_started = 0;
-    f.cinematic = 0;
-    f.camera_variant = 0;
-    f.in_command_move = 0;
-    f.super_active = 0;
-    f.hit_by_super = 0;
-    f.super_startup = 0;
-    f.grab_attack = 0;
     Opponent_Of(player).combo_count = 0;
     Recentre_Camera();
     if (Start_Pending_Move(player) == 1) {
@@ -266,7 +251,7 @@ void Idle_Return(int player, int ended) {
         Clear_Run_Counts(player);
         f.grab_repeats = 0;
         f.hold_repeats = 0;
-        if (ended == 80 || ended == 81 || In(ended, 340, 409)) {
+        if (ended == 80 || ended == 81 || Is_Between(ended, 340, 409)) {
             // A throw or super scene may leave the fighter facing anywhere.
             f.facing = f.facing_to_opponent;
             f.turn_pending = 0;
@@ -285,20 +270,7 @@ void Rush_End(int player) {
     Recentre_Camera();
     if (Start_Pending_Move(player) != 1) {
         Start_Idle(f);
-        f.crouching = 0;
-        f.airborne = 0;
-        f.jump_direction = 0;
-        f.action_lock = 0;
-        f.getting_up = 0;
-        f.attack_live = 0;
-        f.attack_started = 0;
-        f.cinematic = 0;
-        f.camera_variant = 0;
-        f.in_command_move = 0;
-        f.super_active = 0;
-        f.hit_by_super = 0;
-        f.grab_attack = 0;
-        f.super_startup = 0;
+        Clear_Move_Flags(f);
         Clear_Run_Counts(player);
         f.grab_repeats = 0;
         f.hold_repeats = 0;
@@ -479,7 +451,7 @@ void Step_Along_Facing(Fighter& f, float scale) {
     f.pos.z += scale * step_cos[a];
 }
 
-bool Is_Jump_Arc_Move(int m) { return One_Of(m, {9, 21, 219, 229, 289, 298}) || In(m, 325, 328); }
+bool Is_Jump_Arc_Move(int m) { return Is_One_Of(m, {9, 21, 219, 229, 289, 298}) || Is_Between(m, 325, 328); }
 
 void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
     Fighter& f = Fighter_Of(player);
@@ -487,25 +459,25 @@ void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
         Check_Landing(player, fc);
     } else if (Is_Jump_Arc_Move(m)) {
         Jump_Arc(player, fc, first);
-    } else if (In(m, 12, 14) || m == 18) {
+    } else if (Is_Between(m, 12, 14) || m == 18) {
         f.height_offset = 0.0f;
     } else if (m == 50) {
         Down_Get_Up(player);
     } else if (m == 51) {
         Down_Get_Up_Turning(player);
-    } else if (In(m, 82, 103) || In(m, 105, 115) || In(m, 119, 129)) {
+    } else if (Is_Between(m, 82, 103) || Is_Between(m, 105, 115) || Is_Between(m, 119, 129)) {
         cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
         Down_Logic(player, fc, last);
-    } else if (One_Of(m, {143, 144, 147, 148}) || In(m, 163, 166) || In(m, 170, 175) || In(m, 410, 479)) {
+    } else if (Is_One_Of(m, {143, 144, 147, 148}) || Is_Between(m, 163, 166) || Is_Between(m, 170, 175) || Is_Between(m, 410, 479)) {
         Down_Logic(player, fc, last);
-    } else if (One_Of(m, {157, 158, 167})) {
+    } else if (Is_One_Of(m, {157, 158, 167})) {
         if (f.height_offset > 0.0f) {
             Launch_Arc(player);
             f.frame_cursor = std::min(f.frame_cursor, first + 18);
         } else {
             Down_Logic(player, fc, last);
         }
-    } else if (One_Of(m, {176, 177}) || In(m, 194, 196) || In(m, 270, 272)) {
+    } else if (Is_One_Of(m, {176, 177}) || Is_Between(m, 194, 196) || Is_Between(m, 270, 272)) {
         if (f.height_offset > 0.0f) {
             Launch_Arc(player);
             f.frame_cursor = std::min(f.frame_cursor, last - 2);
@@ -517,8 +489,8 @@ void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
         } else {
             f.jump_step = {0.0f, 0.0f};
         }
-    } else if (One_Of(m, {197, 198, 273, 274})) {
-        if (One_Of(character_id[Index(player)], {2, 4, 7, 8, 10}) && f.attack_started == 1) {
+    } else if (Is_One_Of(m, {197, 198, 273, 274})) {
+        if (Is_One_Of(character_id[Index(player)], {2, 4, 7, 8, 10}) && f.attack_started == 1) {
             Step_Along_Facing(f, advance_step_scale);
         }
     } else if (m == 199) {
@@ -529,7 +501,7 @@ void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
                 --f.rush_repeats;
             }
         }
-    } else if (One_Of(m, {220, 221, 299, 300})) {
+    } else if (Is_One_Of(m, {220, 221, 299, 300})) {
         if (f.rush_repeats > 0 && fc == last - 1) {
             Step_Along_Facing(f, rush_step_scale);
             --f.frame_cursor;
@@ -571,7 +543,7 @@ void Run_Jiggle(int player, int m, int last) {
     const Fighter& f = Fighter_Of(player);
     if (f.has_jiggle != 1) return;
     const int frame = f.frame_cursor;
-    if (In(m, 12, 14)) {
+    if (Is_Between(m, 12, 14)) {
         switch (Attack_Value(player, frame) % 100) {
         case 1: Start_Jiggle(player, 3, 1); break;
         case 2: Start_Jiggle(player, 2, 1); break;
@@ -581,9 +553,9 @@ void Run_Jiggle(int player, int m, int last) {
         return;
     }
     if (frame == last - 15) {
-        if (One_Of(m, {185, 213, 261, 294}) || m == jump_move) {
+        if (Is_One_Of(m, {185, 213, 261, 294}) || m == jump_move) {
             Start_Jiggle(player, 3, -1);
-        } else if (!(One_Of(m, {0, 1, 2, 32, 33, 34, 50, 51}) || In(m, 22, 26))) {
+        } else if (!(Is_One_Of(m, {0, 1, 2, 32, 33, 34, 50, 51}) || Is_Between(m, 22, 26))) {
             Start_Jiggle(player, 2, -1);
         }
     }
@@ -618,7 +590,7 @@ void Run_Frame(int player, int m, int fc) {
     if (m != 180 && m != 37) {
         const int frame = f.frame_cursor;
         const int earlier = Attack_Value(player, frame - 3);
-        const bool attack_over = One_Of(earlier, {4, 10, 11, 12}) && Attack_Value(player, frame) == -1;
+        const bool attack_over = Is_One_Of(earlier, {4, 10, 11, 12}) && Attack_Value(player, frame) == -1;
         if (attack_over || frame > last - 9 || frame > link) f.attack_started = 0;
     }
 }
@@ -630,14 +602,14 @@ void Finish_Move(int player, int m) {
     f.super_active = 0;
     f.floored = 0;
     f.super_startup = 0;
-    if (!(In(m, 0, 2) || In(m, 22, 26) || m == 32)) {
+    if (!(Is_Between(m, 0, 2) || Is_Between(m, 22, 26) || m == 32)) {
         f.lean[0] = 0;
         f.lean[1] = 0;
     }
-    if (!(In(m, 12, 14) || In(m, 37, 40) || One_Of(m, {180, 210, 240, 290}))) Apply_Root_Anchor(player);
+    if (!(Is_Between(m, 12, 14) || Is_Between(m, 37, 40) || Is_One_Of(m, {180, 210, 240, 290}))) Apply_Root_Anchor(player);
     f.attack_live = 0;
     if (m < end_rule_moves) End_Move(player, m);
-    if (!In(m, 12, 14)) Reanchor_After_Move(player);
+    if (!Is_Between(m, 12, 14)) Reanchor_After_Move(player);
 }
 
 }  // namespace
@@ -654,7 +626,7 @@ void Advance_Move(int player) {
         f.guard_slide = 1;
         f.frame_cursor = f.move_first_frame[Index(m)] + 4;
     }
-    if (One_Of(m, {56, 57, 522}) || f.rise_guard_stand == 1 || f.rise_guard_crouch == 1) f.height_offset = 0.0f;
+    if (Is_One_Of(m, {56, 57, 522}) || f.rise_guard_stand == 1 || f.rise_guard_crouch == 1) f.height_offset = 0.0f;
 
     if (f.frame_cursor >= f.move_last_frame[Index(m)]) {
         Finish_Move(player, m);

@@ -6,8 +6,19 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "fight/fighter.h"
+
+// Move-number tests the fight code asks everywhere: one of a list, or
+// inside a range of numbers (both ends included).
+inline bool Is_One_Of(int value, std::initializer_list<int> values) {
+    for (const int v : values) {
+        if (v == value) return true;
+    }
+    return false;
+}
+inline bool Is_Between(int value, int low, int high) { return value >= low && value <= high; }
 
 // ---------------------------------------------------------------------------
 // Command input: direction codes into each fighter's command ring, matched

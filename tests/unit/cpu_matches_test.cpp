@@ -35,6 +35,7 @@ struct Tally {
     long hits = 0;     // frames in which the opponent lost life (or had it cut)
     int rounds_won = 0;
     int matches_won = 0;
+    int knock_outs = 0;  // rounds won by knocking the opponent out
 };
 
 struct Match_Result {
@@ -113,12 +114,14 @@ protected:
 
     static void TearDownTestSuite() {
         if (routines.empty()) return;
-        std::printf("\n  routine  sides  presses    moves     hits  rounds won  matches won\n");
+        std::printf("\n  routine  sides  presses    moves     hits  rounds won  matches won  knock-outs\n");
+        int knock_outs = 0;
         for (const auto& [name, t] : routines) {
-            std::printf("  %-7s  %5d  %7ld  %7ld  %7ld  %10d  %11d\n", name.c_str(), t.sides, t.presses, t.moves,
-                        t.hits, t.rounds_won, t.matches_won);
+            std::printf("  %-7s  %5d  %7ld  %7ld  %7ld  %10d  %11d  %10d\n", name.c_str(), t.sides, t.presses,
+                        t.moves, t.hits, t.rounds_won, t.matches_won, t.knock_outs);
+            knock_outs += t.knock_outs;
         }
-        std::printf("\n");
+        std::printf("  rounds ended by knock-out: %d of %d\n\n", knock_outs, rounds_played);
     }
 
     // Loads the two model rows as a two-person match, then hands both sides
@@ -166,6 +169,7 @@ protected:
             const std::array<int, 2> effective_before{Effective_Life(fighters[0]), Effective_Life(fighters[1])};
             const std::array<int, 2> move_before{fighters[0].move, fighters[1].move};
             const int intro_before = intro_shot;
+            const int round_state_before = round_state;
             if (Step_Frame() != -1) {
                 r.broken = "the game exited at frame " + std::to_string(r.frames);
                 break;
@@ -182,6 +186,9 @@ protected:
                 break;
             }
             if (intro_before == -1 && intro_shot != -1) ++r.rounds;
+            if (round_state_before == 0 && round_state >= 1) {
+                r.sides[static_cast<std::size_t>(round_winner)].knock_outs += 1;
+            }
             if (!live) continue;
             for (std::size_t p = 0; p < 2; ++p) {
                 Tally& t = r.sides[p];
@@ -220,10 +227,13 @@ protected:
             t.hits += side.hits;
             t.rounds_won += side.rounds_won;
             t.matches_won += side.rounds_won >= rounds_to_win ? 1 : 0;
+            t.knock_outs += side.knock_outs;
         }
+        rounds_played += r.rounds_won[0] + r.rounds_won[1];
     }
 
     static inline std::map<std::string, Tally> routines;
+    static inline int rounds_played = 0;  // rounds won, summed over both sides
 
 private:
     Option_Values saved_options{};
