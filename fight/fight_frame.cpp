@@ -38,14 +38,6 @@ bool Is_Final_Round() {
 
 bool Round_Replay_Playing() { return round_replay_on >= 1 && round_replay_wait >= 50; }
 
-void Read_Input(int player) {
-    if (input_source[Index(player)].device == input_device_none) {
-        Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
-    }
-}
-
 // A side still fighting for the match: a person whose opponent has not yet
 // won it. Every other side is driven by the CPU and may take a challenger.
 bool Plays_For_Match(int player) { return is_human[Index(player)] == 1 && Opponent_Of(player).rounds_won < rounds_to_win; }
@@ -122,7 +114,7 @@ void Round_Intro() {
         Advance_Move(p);
         fighter.crouching = fighter.airborne = fighter.jump_direction = 0;
         fighter.action_lock = fighter.getting_up = 0;
-        Read_Input(p);
+        Read_Input_Of(p);
         if (Plays_For_Match(p)) {
             Intro_Stance_Switch(p);
         } else {
@@ -203,7 +195,7 @@ void Live_Frame() {
         if (round_replay_wait == 50) replay_camera_setup = 1;
     }
     for (int p = 0; p < 2; ++p) {
-        Read_Input(p);
+        Read_Input_Of(p);
         if (Plays_For_Match(p)) {
             if (cpu_plays_human_sides != 0 && Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
             continue;
@@ -248,7 +240,7 @@ void Place_Replay_Camera() {
 void Round_End_Replay() {
     fighters[0].attack_live = fighters[1].attack_live = 0;
     for (int p = 0; p < 2; ++p) {
-        Read_Input(p);
+        Read_Input_Of(p);
         if (Plays_For_Match(p)) {
             const int w = round_winner;
             const int loser = (w + 1) % 2;

@@ -153,3 +153,17 @@ void Read_Player_Input(int player) {
 
     if (game_mode != MODE_SELECT) Update_Command_Buffer(player);
 }
+
+void Read_Input_Of(int player) {
+    if (player < 0 || player > 1) return;
+    if (input_source[static_cast<std::size_t>(player)].device == input_device_none) {
+        Read_No_Device(player);
+    } else {
+        Read_Player_Input(player);
+    }
+}
+
+void Read_Screen_Input(int player) {
+    Clear_Player_Input(player);
+    Read_Input_Of(player);
+}

@@ -216,6 +216,11 @@ inline constexpr std::int16_t input_counter_floor = -100;
 
 void Init_Input();
 void Read_Player_Input(int player);
+// The read of one frame: a side with no input device keeps what its record
+// holds (Read_No_Device), any other reads its keys and pad.
+void Read_Input_Of(int player);
+// A screen's read: the record cleared first, then read as above.
+void Read_Screen_Input(int player);
 
 // ---------------------------------------------------------------------------
 // Sound effects.

@@ -39,15 +39,6 @@ constexpr int first_count_digit = 10;
 constexpr int background_phase_0 = 400;
 constexpr int background_phase_1 = 401;
 
-void Read_Continue_Input(int player) {
-    Clear_Player_Input(player);
-    if (input_source[At(player)].device == input_device_none) {
-        Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
-    }
-}
-
 bool Any_Button_Pressed(const Player_Input& in) {
     for (std::int16_t pressed : in.button_pressed) {
         if (pressed >= 1) return true;
@@ -155,7 +146,7 @@ void Continue_Mode() {
 
     int loser = -1;
     for (int p = 0; p < 2; ++p) {
-        Read_Continue_Input(p);
+        Read_Screen_Input(p);
         if (Fighter_Of(p).rounds_won != rounds_to_win) {
             loser = p;
             break;

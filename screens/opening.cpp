@@ -97,12 +97,7 @@ int Fade_Out_Level(int frames_in) { return static_cast<int>(std::min(4.25 * fram
 
 void Read_Both_Players() {
     for (int p = 0; p < 2; ++p) {
-        Clear_Player_Input(p);
-        if (input_source[static_cast<std::size_t>(p)].device == input_device_none) {
-            Read_No_Device(p);
-        } else {
-            Read_Player_Input(p);
-        }
+        Read_Screen_Input(p);
     }
 }
 

@@ -74,15 +74,6 @@ void Step_Row(int row, bool left) {
     }
 }
 
-void Read_Menu_Input(int player) {
-    Clear_Player_Input(player);
-    if (input_source[static_cast<std::size_t>(player)].device == input_device_none) {
-        Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
-    }
-}
-
 // The first logical button pressed this frame, in the order punch1, punch2,
 // kick1, kick2; -1 for none.
 int First_Pressed_Button(const Player_Input& in) {
@@ -129,7 +120,7 @@ void Enter_Options() {
 
 void Update_Options() {
     for (int p = 0; p < 2; ++p) {
-        Read_Menu_Input(p);
+        Read_Screen_Input(p);
         const Player_Input& in = player_input[static_cast<std::size_t>(p)];
         if (in.left_tap_count >= 1) {
             Play_Sound(menu_channel, cursor_sound);

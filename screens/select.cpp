@@ -47,15 +47,6 @@ constexpr float back_depth = -100.0f;
 
 std::uint16_t Level(int value) { return static_cast<std::uint16_t>(value < 0 ? 0 : value); }
 
-void Read_Select_Input(int player) {
-    Clear_Player_Input(player);
-    if (input_source[At(player)].device == input_device_none) {
-        Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
-    }
-}
-
 // Two players may take one character only in different costumes.
 void Apply_Rule_C(int p) {
     int& own = selection[At(p)];
@@ -245,7 +236,7 @@ void Update_Character_Select() {
         int& slide = select_slide[At(p)];
         if (slide > 0) slide -= 1;
         if (slide < 0) slide += 1;
-        Read_Select_Input(p);
+        Read_Screen_Input(p);
         const Player_Input& in = player_input[At(p)];
         if (is_human[At(p)] == 0) {
             player_decided[At(p)] = 1;

@@ -40,15 +40,6 @@ constexpr int credit_word = 413;
 constexpr float front_depth = 511.0f;
 constexpr float back_depth = -100.0f;
 
-void Read_Title_Input(int player) {
-    Clear_Player_Input(player);
-    if (input_source[At(player)].device == input_device_none) {
-        Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
-    }
-}
-
 bool Holds_All_Four_Buttons(const Player_Input& in) {
     for (std::int16_t held : in.button_held) {
         if (held != 1) return false;
@@ -134,7 +125,7 @@ void Enter_Title() {
 
 void Update_Title() {
     for (int p = 0; p < 2; ++p) {
-        Read_Title_Input(p);
+        Read_Screen_Input(p);
         Player_Input& in = player_input[At(p)];
         if (in.start_pressed < 1 || credits < 1) continue;
         // Start with all four buttons held opens the special roster.
