@@ -5,8 +5,11 @@
 // headless run takes: a million frames at 20,000 a second is under a minute.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "ai/ai.h"
@@ -73,6 +76,13 @@ void Drop_Deleted_Textures() {
     }
 }
 
+long Resident_Kilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // One iteration is one whole attract cycle: from the opening through the
 // title, the demo and the ranking until the opening comes round again.
 void Attract_Cycle(benchmark::State& state) {
@@ -83,6 +93,7 @@ void Attract_Cycle(benchmark::State& state) {
     }
     constexpr long frame_limit = 200000;  // a cycle that never closes is a fault, not a figure
     long frames = 0, cycles = 0;
+    long resident_after_first = 0, resident_after_last = 0;
     std::set<int> modes;
     for (auto _ : state) {
         long cycle_frames = 0;
@@ -102,9 +113,14 @@ void Attract_Cycle(benchmark::State& state) {
         ++cycles;
         state.PauseTiming();
         Drop_Deleted_Textures();
+        resident_after_last = Resident_Kilobytes();
+        if (cycles == 1) resident_after_first = resident_after_last;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(frames);
+    // Memory that grows from cycle to cycle shows here; the first cycle
+    // loads everything the cycle uses.
+    state.counters["resident_growth_kb"] = static_cast<double>(resident_after_last - resident_after_first);
     state.counters["frames_per_cycle"] = cycles > 0 ? static_cast<double>(frames) / static_cast<double>(cycles) : 0;
     state.counters["modes_seen"] = static_cast<double>(modes.size());
     gl::reset_recording();

@@ -243,8 +243,8 @@ const std::vector<std::vector<Box>>& Standing_Targets() {
     return targets;
 }
 
-// The farthest distance apart at which the limb in `pose` still lands on
-// every standing body: the distance is taken as one beyond reach.
+// The distance apart below which the limb in `pose` lands on every
+// standing body (at exactly that distance a probe lies on a face and misses).
 float Sure_Reach(const Body& body, const Pose& pose, int limb, float lift) {
     const Box box = Posed_Box(body, Solve_Pose(body, pose), limb, lift);
     const Vec3 c = box.Centre(), h = box.max - c;
@@ -274,8 +274,8 @@ struct Travel {
     bool crouched = false;
 };
 
-// Travel for the moves the fight starts from a plain button or a crouch: it
-// keeps their start where it was, so the body steps back in.
+// Travel of the plain buttons and crouching attacks: the fight does not
+// re-anchor them when they end, so the body steps back by their last frame.
 Travel Step_In(float distance, bool crouched = false) { return {distance, false, crouched}; }
 Travel Lunge(float distance) { return {distance, true, false}; }
 

@@ -186,7 +186,9 @@ protected:
                 break;
             }
             if (intro_before == -1 && intro_shot != -1) ++r.rounds;
-            if (round_state_before == 0 && round_state >= 1) {
+            // A knock-out starts the countdown; a round judged on time goes
+            // straight to its end.
+            if (round_state_before == 0 && round_state == 1) {
                 r.sides[static_cast<std::size_t>(round_winner)].knock_outs += 1;
             }
             if (!live) continue;
