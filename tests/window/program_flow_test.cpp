@@ -7,8 +7,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <functional>
 #include <string>
 #include <thread>
@@ -181,6 +187,58 @@ TEST_F(Program_Flow, FromStartUpACoinStartAndAChoiceLeadThroughTheVersusScreenIn
     const std::string fight_picture = Save(frame, "program_fight.png");
     EXPECT_TRUE(fight) << "see " << fight_picture;
     RecordProperty("pictures", title_picture + " " + select_picture + " " + versus_picture + " " + fight_picture);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Read_Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The options as a player sets them: F2, one step right on the first row
+// (the CPU strength), up to the exit row and a button. The file the screen
+// saves is read by the next start, whose own save keeps the change.
+TEST_F(Program_Flow, OptionsChangedAndLeftByTheExitRowAreReadByTheNextStart) {
+    const fs::path scratch = fs::temp_directory_path() / ("program_options_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    for (const fs::directory_entry& entry : fs::directory_iterator(CONTENT_DIR)) {
+        if (entry.path().filename() != "OPTION.CFG") fs::create_symlink(entry.path(), scratch / entry.path().filename());
+    }
+    const fs::path option_file = scratch / "OPTION.CFG";
+    const auto run = [&](bool change) {
+        game = Child_Process::Start(BRAWLER_WINDOWED, scratch.string());
+        window = Wait_For_Window("Steel_Quarrels", 10000);
+        ASSERT_FALSE(window.empty()) << game.Stderr();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        fs::remove(option_file);
+        Press_Key("F2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (change) Press_Key("g");
+        Press_Key("r");
+        Press_Key("Tab");
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!fs::exists(option_file) && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Press_Key("Escape");
+        EXPECT_EQ(game.Wait(10000), 0) << game.Stderr();
+        game.pid = -1;
+    };
+    run(true);
+    std::vector<std::uint8_t> saved = Read_Bytes(option_file);
+    ASSERT_EQ(saved.size(), 26u);
+    EXPECT_EQ(saved[1], 3) << "the CPU strength one step up from 2";
+    run(false);
+    saved = Read_Bytes(option_file);
+    ASSERT_EQ(saved.size(), 26u);
+    EXPECT_EQ(saved[1], 3) << "the second start read the saved options";
+    fs::remove_all(scratch);
 }
 
 }  // namespace
