@@ -11,10 +11,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "ai/ai.h"
+#include "benchmarks/bench_support.h"
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
 #include "assets/file_names.h"
@@ -26,28 +26,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class In_Content {
-public:
-    In_Content() : old_(fs::current_path()) { fs::current_path(CONTENT_DIR); }
-    ~In_Content() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
-
-// No keys, and a clock that moves only when the game waits.
-std::uint32_t cpu_bench_clock = 100000;
-
-void Install_Cpu_Bench_Seams() {
-    platform_seams.key_held = [](int) { return false; };
-    platform_seams.tick_ms = [] { return cpu_bench_clock; };
-    platform_seams.wait_ms = [](std::uint32_t ms) { cpu_bench_clock += ms; };
-    platform_seams.joystick_read = [](int, Joystick_Reading*) { return false; };
-    platform_seams.debug_output = [](const char*) {};
-    platform_seams.cd_playing = [] { return true; };
-}
 
 // Everything the CPU reads or writes that changes from frame to frame.
 struct Situation {
@@ -147,24 +125,8 @@ struct Call_Outputs {
 // Kaiden against Bruce, both played by the CPU, as the demo sets them up:
 // every eighth live frame of the first 3000 is a situation.
 std::vector<Situation> Record_Cpu_Match() {
-    Install_Cpu_Bench_Seams();
-    Init_Move_Tables();
-    Init_Scene();
-    Init_Trig_Tables();
-    Init_Input();
-    Load_Preload_Motion(preload_motion_file_name);
-    sound_on = 0;
-    is_human = {1, 1};
-    selection = {2, 4};
-    gl::reset_recording();
-    game_mode = MODE_MATCH_LOAD;
-    Idle_Frame();
-    is_human = {0, 0};
-    cpu_attack_interval = cpu_attack_interval_base = {70, 60};
-    ladder_stage = 4;
-    intro_shot = -1;
-    intro_counter = 0;
-    clock_reset = 1;
+    bench::Load_Cpu_Match();
+    bench::Skip_Round_Intro();
     std::vector<Situation> recorded;
     for (int frame = 0; frame < 3000 && game_mode == MODE_FIGHT; ++frame) {
         Idle_Frame();
@@ -177,7 +139,7 @@ std::vector<Situation> Record_Cpu_Match() {
 }
 
 void Cpu_Control_One_Side(benchmark::State& state) {
-    In_Content in_content;
+    bench::In_Pack in_pack;
     const std::vector<Situation> situations = Record_Cpu_Match();
     if (situations.empty()) {
         state.SkipWithError("the match had no live frame");

@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "ai/ai.h"
+#include "benchmarks/bench_support.h"
 #include "assets/assets.h"
 #include "assets/file_names.h"
 #include "fight/fight.h"
@@ -21,20 +21,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class In_Pack {
-public:
-    In_Pack() : old_(fs::current_path()) { fs::current_path(CONTENT_DIR); }
-    ~In_Pack() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
-
-// A clock that moves only when the game waits, and a key script: the left
-// fighter walks in and punches, the right one walks in and kicks.
-std::uint32_t bench_clock = 100000;
+// The key script: the left fighter walks in and punches, the right one
+// walks in and kicks.
 int bench_frame = 0;
 
 bool Scripted_Key(int key) {
@@ -46,32 +34,10 @@ bool Scripted_Key(int key) {
     return false;
 }
 
-void Install_Bench_Seams() {
-    platform_seams.key_held = Scripted_Key;
-    platform_seams.tick_ms = [] { return bench_clock; };
-    platform_seams.wait_ms = [](std::uint32_t ms) { bench_clock += ms; };
-    platform_seams.joystick_read = [](int, Joystick_Reading*) { return false; };
-    platform_seams.debug_output = [](const char*) {};
-    platform_seams.cd_playing = [] { return true; };
-}
-
 // Loads Ban against the robot as two people, with the round intro skipped.
 void Load_Bench_Match() {
-    Install_Bench_Seams();
-    Init_Move_Tables();
-    Init_Scene();
-    Init_Trig_Tables();
-    Init_Input();
-    Load_Preload_Motion(preload_motion_file_name);
-    sound_on = 0;
-    is_human = {1, 1};
-    selection = {0, 8};
-    gl::reset_recording();
-    game_mode = MODE_MATCH_LOAD;
-    Idle_Frame();
-    intro_shot = -1;
-    intro_counter = 0;
-    clock_reset = 1;
+    bench::Load_Match({0, 8}, Scripted_Key);
+    bench::Skip_Round_Intro();
 }
 
 // Everything a logic step changes, to run the same step again and again.
@@ -116,7 +82,7 @@ void Logic_Step() {
 
 // One logic step a frame of a running fight.
 void Fight_Logic_Step(benchmark::State& state) {
-    In_Pack in_pack;
+    bench::In_Pack in_pack;
     Load_Bench_Match();
     for (auto _ : state) {
         ++bench_frame;
@@ -136,7 +102,7 @@ BENCHMARK(Fight_Logic_Step)->Unit(benchmark::kMicrosecond);
 // The same step on a frame where a punch lands: found by playing the script
 // until the defender's damage rises, then replayed from the frame before.
 void Fight_Logic_Hit_Frame(benchmark::State& state) {
-    In_Pack in_pack;
+    bench::In_Pack in_pack;
     Load_Bench_Match();
     Fight_Snapshot before;
     bool found = false;
@@ -180,7 +146,7 @@ BENCHMARK(Fight_Logic_Hit_Frame)->Unit(benchmark::kMicrosecond);
 // recording backend, then the logic and the camera. Its rate is the speed
 // of a headless match.
 void Fight_Whole_Frame(benchmark::State& state) {
-    In_Pack in_pack;
+    bench::In_Pack in_pack;
     Load_Bench_Match();
     for (auto _ : state) {
         ++bench_frame;

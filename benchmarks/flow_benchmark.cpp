@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "ai/ai.h"
+#include "benchmarks/bench_support.h"
 #include "assets/assets.h"
 #include "assets/file_names.h"
 #include "fight/fight.h"
@@ -22,16 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class In_Pack {
-public:
-    In_Pack() : old_(fs::current_path()) { fs::current_path(CONTENT_DIR); }
-    ~In_Pack() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
 
 struct Ended {
     int status;
@@ -86,7 +76,7 @@ long Resident_Kilobytes() {
 // One iteration is one whole attract cycle: from the opening through the
 // title, the demo and the ranking until the opening comes round again.
 void Attract_Cycle(benchmark::State& state) {
-    In_Pack in_pack;
+    bench::In_Pack in_pack;
     if (!Start_Game()) {
         state.SkipWithError("start-up did not reach the opening");
         return;
@@ -127,29 +117,11 @@ void Attract_Cycle(benchmark::State& state) {
 }
 BENCHMARK(Attract_Cycle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Kaiden against Bruce, both sides played by the CPU as the demo sets them
-// up, round intros and all; a new match is loaded whenever one ends.
-void Load_Cpu_Match() {
-    Install_Flow_Seams();
-    Init_Move_Tables();
-    Init_Scene();
-    Init_Trig_Tables();
-    Init_Input();
-    Load_Preload_Motion(preload_motion_file_name);
-    sound_on = 0;
-    is_human = {1, 1};
-    selection = {2, 4};
-    gl::reset_recording();
-    game_mode = MODE_MATCH_LOAD;
-    Idle_Frame();
-    is_human = {0, 0};
-    cpu_attack_interval = cpu_attack_interval_base = {70, 60};
-    ladder_stage = 4;
-}
-
+// A CPU-against-CPU match, round intros and all; a new match is loaded
+// whenever one ends.
 void Cpu_Against_Cpu_Frame(benchmark::State& state) {
-    In_Pack in_pack;
-    Load_Cpu_Match();
+    bench::In_Pack in_pack;
+    bench::Load_Cpu_Match();
     if (game_mode != MODE_FIGHT) {
         state.SkipWithError("the match did not load");
         return;
@@ -159,7 +131,7 @@ void Cpu_Against_Cpu_Frame(benchmark::State& state) {
         Idle_Frame();
         if (game_mode != MODE_FIGHT) {
             state.PauseTiming();
-            Load_Cpu_Match();
+            bench::Load_Cpu_Match();
             ++matches;
             state.ResumeTiming();
         }
