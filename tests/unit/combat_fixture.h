@@ -13,6 +13,7 @@
 #include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "tests/support/fight_state_hash.h"
 
 namespace combat_test {
 
@@ -39,57 +40,16 @@ inline void Play_Move(Fighter& f, int move) {
 }
 
 inline void Reset_Combat_Globals() {
-    fighters = {};
+    Reset_Fight_World();
     motion_timeline = {};
-    projectiles = {};
-    hit_sparks = {};
-    debris = {};
-    ground_flash = {};
-    sound_queue = {};
-    last_channel_sound = {};
-    move_pending = {};
-    pending_move = {};
-    reversed_controls = {};
-    reversed_controls_frames = {};
-    launch_time = {};
-    launch_step_x = {};
-    launch_step_z = {};
-    launch_base_height = {};
-    launch_rise = {};
-    launch_force = {};
     // Player 0 on the left, as the fighters' positions say.
     body_centre = {Point_3{-5.0f, 0.0f, 0.0f}, Point_3{5.0f, 0.0f, 0.0f}};
-    turn_block_frames = {};
-    hit_point = {};
-    cpu_random = {};
-    cpu_attack_wait = {};
-    cpu_attack_interval = {70, 70};
-    cpu_attack_interval_base = {70, 70};
-    cpu_action_history = {};
-    cpu_command_history = {};
-    cpu_stance_history = {};
-    cpu_last_command = {};
-    cpu_last_stance = {};
     is_human = {1, 1};
     character_id = {0, 0};
     frame_counter = 0;
     game_level = 2;
     damage_level = 2;
     ladder_stage = 0;
-    round_state = 0;
-    time_up = 0;
-    hit_stop = 0;
-    first_attack_caption = 0;
-    first_attack_caption_frames = 0;
-    reversal_caption = 0;
-    reversal_caption_frames = 0;
-    model_flash_kind = 0;
-    model_flash_countdown = 0;
-    ko_camera = 0;
-    camera_high = 0;
-    camera_shake = 0;
-    right_facing_player = 0;
-    left_facing_player = 1;
     fighter_distance = 10.0f;
 }
 

@@ -19,6 +19,7 @@
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fight_state_hash.h"
 
 inline constexpr int frames_move_span = 20;
 inline constexpr int frames_move_length = 15;
@@ -69,39 +70,10 @@ protected:
     }
 
     static void Reset_Globals() {
-        fighters = {};
-        player_input = {};
-        pending_move = {};
-        move_pending = {};
-        sound_queue = {};
+        Reset_Fight_World();
         character_id = {0, 0};
-        right_facing_player = 0;
-        left_facing_player = 1;
-        round_state = 0;
-        ko_countdown = 0;
-        replay_pos = 0;
-        replay_end = 0;
-        round_replay_on = 0;
-        round_replay_wait = 0;
         frame_counter = 0;
-        camera_preset = 0;
-        camera_preset_frames = 0;
-        ko_camera = 0;
-        camera_yaw_target = 0;
-        camera_yaw = 0;
-        camera_target = {};
-        camera_focus = {};
-        distance_point = {};
-        body_centre = {};
         bone_box_centre = {};
-        cpu_attack_wait = {0, 0};
-        cpu_attack_interval = {70, 70};
-        launch_time = {};
-        launch_step_x = {};
-        launch_step_z = {};
-        launch_base_height = {};
-        launch_rise = {};
-        launch_force = {};
         jiggle_amplitude = {};
         jiggle_direction = {};
         jiggle_offset = {};
