@@ -245,7 +245,11 @@ private:
     std::array<std::int16_t, ranking_rows> saved_wins{};
 };
 
-TEST_F(Cpu_Matches, EveryDemoLineUpPlaysOutToAWinner) {
+// Every demo line-up, then character ids 10..14 (which share routines with
+// earlier ones but have their own move tables; each plays once on each side,
+// over matches of several rounds). One test plays them all, so the tally of
+// every routine is whole wherever the test runs alone.
+TEST_F(Cpu_Matches, EveryLineUpPlaysOutToAWinnerAndEveryRoutineFights) {
     for (int index = 0; index < 30; ++index) {
         Start_Demo_Match(index, 1, 1000u + 37u * static_cast<std::uint32_t>(index));
         SCOPED_TRACE("demo line-up " + std::to_string(index) + ": rows " + std::to_string(selection[0]) + " and " +
@@ -253,11 +257,6 @@ TEST_F(Cpu_Matches, EveryDemoLineUpPlaysOutToAWinner) {
         Check_And_Count(Play());
         TearDown();
     }
-}
-
-// Character ids 10..14 share routines with earlier ones but have their own
-// move tables; each plays once on each side, over matches of several rounds.
-TEST_F(Cpu_Matches, TheCharactersTheDemoNeverPicksPlayOutToAWinner) {
     for (int row = 10; row <= 14; ++row) {
         const int other = row == 14 ? 10 : row + 1;
         Start_Match({row, other}, {90 - 5 * (row - 10), 50 + 5 * (row - 10)}, 2 * (row - 10), 2,
@@ -266,10 +265,7 @@ TEST_F(Cpu_Matches, TheCharactersTheDemoNeverPicksPlayOutToAWinner) {
         Check_And_Count(Play());
         TearDown();
     }
-}
-
-TEST_F(Cpu_Matches, EveryRoutineAttacksAndLandsHits) {
-    if (routines.size() < 10) GTEST_SKIP() << "needs the two match tests before it";
+    EXPECT_EQ(routines.size(), 10u);
     for (const auto& [name, t] : routines) {
         EXPECT_GT(t.presses, 0) << name;
         EXPECT_GT(t.moves, 0) << name;
