@@ -15,17 +15,11 @@
 #include "fight/fight.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
+#include "tests/support/default_keys.h"
 
 namespace soak {
 
-// The default keys by meaning; the fourth button's key is also start.
-struct Player_Keys {
-    int left, right, up, down, punch1, kick1, punch2, kick2;
-};
-inline constexpr std::array<Player_Keys, 2> keys{{
-    {'D', 'G', 'R', 'F', VK_TAB, VK_CAPITAL, 'Q', 'A'},
-    {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'U', 'J', 'I', 'K'},
-}};
+inline constexpr const std::array<Player_Keys, 2>& keys = default_keys;
 
 struct Frame_Keys {
     std::set<int> held;

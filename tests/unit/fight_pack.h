@@ -18,23 +18,17 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/character_loading_pack.h"
+#include "tests/unit/frame_stepping.h"
 
 namespace fight_pack {
 
 using namespace pack_test;
 
-// Player 0's keys by meaning (the default key map); player 1's beside them.
-struct Key_Map {
-    int left, right, up, down, punch1, kick1, punch2, kick2, extra1, extra2;
-};
-inline constexpr std::array<Key_Map, 2> keys{{
-    {'D', 'G', 'R', 'F', VK_TAB, VK_CAPITAL, 'Q', 'A', 'W', 'S'},
-    {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'U', 'J', 'I', 'K', 'O', 'L'},
-}};
+using Key_Map = Player_Keys;
+inline constexpr const std::array<Player_Keys, 2>& keys = default_keys;
 
-class Pack_Fight : public ::testing::Test {
+class Pack_Fight : public Frame_Stepping {
 protected:
-    Fake_Platform_Scope platform;
     std::optional<Working_Directory> in_pack;
 
     // Loads a two-person match of the two model rows and skips the round
@@ -76,30 +70,6 @@ protected:
         Reset_Fight_World();
         is_human = {};
         in_pack.reset();
-    }
-
-    static void Hold(std::initializer_list<int> held) { fake_platform().held_keys = std::set<int>(held); }
-    static void Release_All() { fake_platform().held_keys.clear(); }
-
-    // Steps n frames with the keys held now.
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) ASSERT_EQ(Step_Frame(), -1);
-    }
-    // Holds the keys for n frames, then releases them for one.
-    static void Tap(std::initializer_list<int> held, int n = 1) {
-        Hold(held);
-        Step(n);
-        Release_All();
-        Step();
-    }
-    // Steps until the condition holds, at most `limit` frames; false when it never did.
-    template <typename Condition>
-    static bool Step_Until(Condition condition, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            if (Step_Frame() != -1) return false;
-        }
-        return condition();
     }
 };
 

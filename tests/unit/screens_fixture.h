@@ -22,14 +22,14 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/character_loading_pack.h"
+#include "tests/unit/frame_stepping.h"
 
 namespace screens_test {
 
 using namespace pack_test;
 
-class Pack_Screen : public ::testing::Test {
+class Pack_Screen : public Frame_Stepping {
 protected:
-    Fake_Platform_Scope platform;
     std::optional<Working_Directory> in_pack;
 
     void SetUp() override {
@@ -63,8 +63,6 @@ protected:
         in_pack.reset();
     }
 
-    static void Hold(std::initializer_list<int> held) { fake_platform().held_keys = std::set<int>(held); }
-    static void Release_All() { fake_platform().held_keys.clear(); }
     // Every sound is short: it has ended by the next frame.
     static void Finish_Sounds() {
         for (Fake_Platform::Voice& voice : fake_platform().voices) voice.playing = false;

@@ -21,21 +21,14 @@
 #include "screens/screens.h"
 #include "tests/support/fake_platform.h"
 #include "tests/unit/character_loading_pack.h"
+#include "tests/unit/frame_stepping.h"
 
 namespace screens_flow {
 
-// The default keys by meaning; start is the fourth button's key.
-struct Keys {
-    int left, right, up, down, punch1, kick1, punch2, start;
-};
-inline constexpr std::array<Keys, 2> keys{{
-    {'D', 'G', 'R', 'F', VK_TAB, VK_CAPITAL, 'Q', 'A'},
-    {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'U', 'J', 'I', 'K'},
-}};
+inline constexpr const std::array<Player_Keys, 2>& keys = default_keys;
 
-class Flow : public ::testing::Test {
+class Flow : public Frame_Stepping {
 protected:
-    Fake_Platform_Scope platform;
     std::optional<pack_test::Working_Directory> in_pack;
 
     void SetUp() override {
@@ -93,26 +86,6 @@ protected:
         model_texture_mode = 0;
     }
 
-    static void Hold(std::initializer_list<int> held) { fake_platform().held_keys = std::set<int>(held); }
-    static void Release_All() { fake_platform().held_keys.clear(); }
-    static void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) ASSERT_EQ(Step_Frame(), -1) << fake_platform().debug_output;
-    }
-    // Holds the keys for one frame, then releases them for one.
-    static void Tap(std::initializer_list<int> held) {
-        Hold(held);
-        Step();
-        Release_All();
-        Step();
-    }
-    template <typename Condition>
-    static bool Step_Until(Condition condition, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            if (Step_Frame() != -1) return false;
-        }
-        return condition();
-    }
     // The GL names of the textures the last completed frame drew with.
     static std::set<unsigned int> Drawn_Textures() {
         std::set<unsigned int> names;
