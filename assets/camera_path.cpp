@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 #include "graphics/graphics.h"
 
 namespace {

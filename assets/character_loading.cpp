@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

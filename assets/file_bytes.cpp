@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdio>
 
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 
 std::FILE* Open_Regular_File(const char* file_name) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes;

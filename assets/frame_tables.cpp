@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 #include "fight/fight.h"
 
 std::array<std::array<Timeline_Frame, timeline_frame_count>, 2> motion_timeline{};

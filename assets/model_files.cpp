@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

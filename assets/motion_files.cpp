@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 #include "fight/fight.h"
 
 std::array<std::array<Rotation_Key, motion_bone_slots>, preload_keyframe_capacity> preload_rotations{};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/byte_cursor.h"
+#include "core/byte_cursor.h"
 
 std::array<std::uint8_t, image_buffer_size> image_buffer{};
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "graphics/graphics.h"
 
 namespace {

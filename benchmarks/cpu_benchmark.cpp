@@ -17,7 +17,7 @@
 #include "benchmarks/bench_support.h"
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/fight_camera.h"
 #include "graphics/gl_recording.h"

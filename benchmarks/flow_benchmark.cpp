@@ -14,7 +14,7 @@
 #include "ai/ai.h"
 #include "benchmarks/bench_support.h"
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"

@@ -3,7 +3,7 @@
 // are five to a world unit.
 #include <cmath>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/pack.h"
 
 namespace {

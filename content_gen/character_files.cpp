@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <set>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/models.h"
 #include "content_gen/moves.h"
 #include "content_gen/pack.h"

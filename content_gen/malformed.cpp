@@ -6,7 +6,7 @@
 #include <functional>
 #include <iterator>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/pack.h"
 
 namespace {

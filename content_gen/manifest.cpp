@@ -2,7 +2,7 @@
 // and every picture a model names.
 #include <set>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/pack.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/audio.h"
 
 namespace {

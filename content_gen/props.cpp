@@ -1,5 +1,5 @@
 // The three rigid props: a spinning fan, a burning card and an axe.
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/models.h"
 #include "content_gen/pack.h"
 

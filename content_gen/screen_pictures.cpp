@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/characters.h"
 #include "content_gen/picture.h"
 

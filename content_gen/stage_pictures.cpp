@@ -2,7 +2,7 @@
 // banners shown during a fight. Each stage has a palette of its own.
 #include <cmath>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/characters.h"
 #include "content_gen/picture.h"
 

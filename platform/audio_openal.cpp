@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "assets/byte_cursor.h"
-#include "assets/file_names.h"
+#include "core/byte_cursor.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 
 namespace {

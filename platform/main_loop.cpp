@@ -1,6 +1,6 @@
 // The per-frame routine: one call of Idle_Frame is one frame of the game.
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"

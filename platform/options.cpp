@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "assets/byte_cursor.h"
-#include "assets/file_names.h"
+#include "core/byte_cursor.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "assets/byte_cursor.h"
-#include "assets/file_names.h"
+#include "core/byte_cursor.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 
 std::array<Sound, sound_slot_count> sounds;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/moves.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "graphics/gl_layer.h"
 #include "graphics/gl_recording.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "tests/unit/character_loading_pack.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <set>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "tests/unit/content_pack_files.h"
 

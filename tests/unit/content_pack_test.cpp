@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "tests/unit/content_pack_files.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "tests/unit/content_pack_files.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/effects.h"
 #include "fight/replay.h"
 #include "platform/platform.h"

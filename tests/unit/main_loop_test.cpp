@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"

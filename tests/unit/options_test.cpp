@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/wav_bytes.h"

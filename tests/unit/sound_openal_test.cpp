@@ -11,7 +11,7 @@
 #include <iterator>
 #include <thread>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/wav_bytes.h"

@@ -1,5 +1,5 @@
 // The full list of content files, gathered from the name tables.
-#include "assets/file_names.h"
+#include "core/file_names.h"
 
 #include <algorithm>
 #include <cstdio>
