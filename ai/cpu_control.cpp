@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "ai/cpu_internal.h"
+#include "core/flow_state.h"
 #include "fight/moves.h"
 #include "fight/round_flow.h"
 #include "platform/platform.h"

@@ -7,6 +7,7 @@
 
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
 #include "fight/placement.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ai/ai.h"
+#include "core/flow_state.h"
 
 // The four attack buttons, in the order of the input record's words.
 inline constexpr int cpu_punch1 = 0;

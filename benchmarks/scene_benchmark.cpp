@@ -14,7 +14,9 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"

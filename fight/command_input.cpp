@@ -1,8 +1,10 @@
-// Command input: every input read turns the held directions into one code
-// relative to the fighter's facing, pushes it into the fighter's ring of the
-// last 20 reads, and matches the ring against the motion patterns.
+// Command input: every input read outside character select turns the held
+// directions into one code relative to the fighter's facing, pushes it into
+// the fighter's ring of the last 20 reads, and matches the ring against the
+// motion patterns. The raw read itself is the platform's.
 #include <utility>
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 
@@ -113,20 +115,11 @@ void Clear_Command_Ring(int player) {
     fighter.command_ring_pos = 0;
 }
 
-void Clear_Player_Input(int player) {
-    if (player < 0 || player > 1) return;
-    Player_Input& in = player_input[static_cast<std::size_t>(player)];
-    in.button_pressed = {};
-    in.start_pressed = 0;
-    in.up_tap_count = 0;
-    in.down_tap_count = 0;
-    in.left_tap_count = 0;
-    in.right_tap_count = 0;
-    in.up_held = 0;
-    in.down_held = 0;
-    in.left_held = 0;
-    in.right_held = 0;
-    in.button_held = {};
+void Read_Command_Input(int player) {
+    if (Read_Input_Of(player) && game_mode != MODE_SELECT) Update_Command_Buffer(player);
 }
 
-void Read_No_Device(int /*player*/) {}
+void Read_Screen_Command_Input(int player) {
+    Clear_Player_Input(player);
+    Read_Command_Input(player);
+}

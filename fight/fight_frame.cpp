@@ -5,6 +5,7 @@
 // frame the pacer skips moves none of them.
 #include "ai/ai.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
@@ -114,7 +115,7 @@ void Round_Intro() {
         Advance_Move(p);
         fighter.crouching = fighter.airborne = fighter.jump_direction = 0;
         fighter.action_lock = fighter.getting_up = 0;
-        Read_Input_Of(p);
+        Read_Command_Input(p);
         if (Plays_For_Match(p)) {
             Intro_Stance_Switch(p);
         } else {
@@ -195,7 +196,7 @@ void Live_Frame() {
         if (round_replay_wait == 50) replay_camera_setup = 1;
     }
     for (int p = 0; p < 2; ++p) {
-        Read_Input_Of(p);
+        Read_Command_Input(p);
         if (Plays_For_Match(p)) {
             if (cpu_plays_human_sides != 0 && Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
             continue;
@@ -240,7 +241,7 @@ void Place_Replay_Camera() {
 void Round_End_Replay() {
     fighters[0].attack_live = fighters[1].attack_live = 0;
     for (int p = 0; p < 2; ++p) {
-        Read_Input_Of(p);
+        Read_Command_Input(p);
         if (Plays_For_Match(p)) {
             const int w = round_winner;
             const int loser = (w + 1) % 2;
@@ -323,6 +324,9 @@ void Draw_Full_Screen_Gradient(int sprite) {
     Set_Blend_Layer(140);
     Draw_Sprite_Scaled_Sized_Gradient(sprite, 0, 0, 320, 240);
 }
+
+// An empty hook of the drawing pass.
+void Fight_Frame_Stub() {}
 
 void Draw_Fighter_Alone(int player) {
     Draw_Shadow_And_Pose(player);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/moves.h"

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
 #include "fight/placement.h"

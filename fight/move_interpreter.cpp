@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"

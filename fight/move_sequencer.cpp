@@ -5,6 +5,7 @@
 
 #include "ai/ai.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/moves.h"

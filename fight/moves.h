@@ -27,14 +27,17 @@ extern int round_state;  // 0 fighting, 1 knock-out countdown, 2 round over (rou
 extern int round_winner;
 extern std::array<int, 2> reversed_controls;
 extern std::array<int, 2> reversed_controls_frames;
-// Called at the end of every input read outside character select.
+// Called after every input read of a device outside character select.
 void Update_Command_Buffer(int player);
+// The read of one frame that feeds the command ring: the platform's read,
+// then, when a device was read outside character select, the ring's push.
+// Every read of the fight and of the screens that show fighters goes through
+// it, so the rings carry on from screen to fight as they always have.
+void Read_Command_Input(int player);
+// The same with the record cleared first (a screen's read).
+void Read_Screen_Command_Input(int player);
 void Swap_Reversed_Directions(int player);
 void Clear_Command_Ring(int player);
-// Zeroes the held, tap and pressed fields of a player's input record.
-void Clear_Player_Input(int player);
-// The read of a side with no input device: its record keeps what it holds.
-void Read_No_Device(int player);
 
 // ---------------------------------------------------------------------------
 // Move and chain tables. A command slot is 4 x command id + button variant;

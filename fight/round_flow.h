@@ -64,7 +64,6 @@ inline constexpr int ladder_length = 11;
 extern int ladder_stage;  // 0..10 the arcade ladder; 11 ends in the staff roll
 extern std::array<int, ladder_length> ladder_order;  // the CPU opponent's model row by stage
 extern int demo_pair_index;
-extern int staff_roll_setup_pending;
 void End_Match();
 void Shuffle_Ladder();
 void Setup_Cpu_Opponent();

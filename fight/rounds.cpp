@@ -5,6 +5,7 @@
 
 #include "ai/ai.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
@@ -47,7 +48,6 @@ int reversal_caption_frames = 0;
 int ladder_stage = 0;
 std::array<int, ladder_length> ladder_order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 int demo_pair_index = 0;
-int staff_roll_setup_pending = 0;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // end of the frame's logic and written into the frame's replay slot.
 #include <algorithm>
 
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/replay.h"
 #include "platform/platform.h"

@@ -1,6 +1,7 @@
 // The fight camera: round-intro shots, the live follow camera with its
 // knock-out close-ups and move-driven presets, the replay angles, the
 // win-pose shot, and recorded camera paths played around a fighter.
+#include "core/flow_state.h"
 #include "graphics/fight_camera.h"
 
 #include <algorithm>

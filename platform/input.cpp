@@ -1,5 +1,4 @@
 // Player input: held keys and joysticks into the two input records.
-#include "fight/fight.h"
 #include "platform/platform.h"
 
 std::array<Player_Input, 2> player_input{};
@@ -150,20 +149,37 @@ void Read_Player_Input(int player) {
         in.left_run_count = 0;
         in.right_run_count = 0;
     }
-
-    if (game_mode != MODE_SELECT) Update_Command_Buffer(player);
 }
 
-void Read_Input_Of(int player) {
-    if (player < 0 || player > 1) return;
+bool Read_Input_Of(int player) {
+    if (player < 0 || player > 1) return false;
     if (input_source[static_cast<std::size_t>(player)].device == input_device_none) {
         Read_No_Device(player);
-    } else {
-        Read_Player_Input(player);
+        return false;
     }
+    Read_Player_Input(player);
+    return true;
 }
 
-void Read_Screen_Input(int player) {
+bool Read_Screen_Input(int player) {
     Clear_Player_Input(player);
-    Read_Input_Of(player);
+    return Read_Input_Of(player);
 }
+
+void Clear_Player_Input(int player) {
+    if (player < 0 || player > 1) return;
+    Player_Input& in = player_input[static_cast<std::size_t>(player)];
+    in.button_pressed = {};
+    in.start_pressed = 0;
+    in.up_tap_count = 0;
+    in.down_tap_count = 0;
+    in.left_tap_count = 0;
+    in.right_tap_count = 0;
+    in.up_held = 0;
+    in.down_held = 0;
+    in.left_held = 0;
+    in.right_held = 0;
+    in.button_held = {};
+}
+
+void Read_No_Device(int /*player*/) {}

@@ -1,6 +1,6 @@
-// Platform layer and main loop: start-up and shutdown, the per-frame routine
-// and its mode dispatch, the system keys, frame pacing, player input, sound
-// effects, CD music and the options file.
+// Platform layer: the operating system only. Frame pacing, the raw reads of
+// keys and joysticks into the input records, sound effects, CD music and the
+// options file. Nothing here knows the game's modes, screens or fighters.
 //
 // Everything the game needs from the operating system (held keys, joysticks,
 // the millisecond clock, sound, CD audio, debugger output, process exit)
@@ -101,64 +101,17 @@ struct Display_Mode {
     int height = 0;
     int bits_per_pixel = 0;
 };
-extern Display_Mode requested_display_mode;
-extern Display_Mode saved_display_mode;
 // Reads the current mode of the default screen; 0 when there is no display.
 int Read_Current_Display_Mode(Display_Mode* mode);
 
 // ---------------------------------------------------------------------------
-// Start-up and shutdown.
+// The game window, as the operating system knows it.
 extern int game_window;
 // The window system's id of the game window (0 while unknown); keys count
 // only while it has the keyboard focus.
 extern unsigned long game_native_window;
-int Game_Main();
-// The GL state every frame draws under, set once when the window opens.
-void Set_Fixed_Gl_State();
-[[noreturn]] void Exit_Game();
 // The empty routine called before every fatal exit and by Exit_Game.
 void Before_Exit_Hook();
-
-// ---------------------------------------------------------------------------
-// Per-frame routine and mode dispatch.
-inline constexpr int MODE_STARTUP_NOTICE = -100;
-inline constexpr int MODE_TITLE = -1;
-inline constexpr int MODE_SELECT = 0;
-inline constexpr int MODE_MATCH_LOAD = 1;
-inline constexpr int MODE_FIGHT = 2;
-inline constexpr int MODE_CONTINUE = 3;
-inline constexpr int MODE_BACK_TO_SELECT = 4;
-inline constexpr int MODE_OPENING = 5;
-inline constexpr int MODE_STAFF_ROLL = 7;
-inline constexpr int MODE_RANKING = 8;
-inline constexpr int MODE_DEMO_LOAD = 9;
-inline constexpr int MODE_OPTIONS = 10;
-
-extern int game_mode;
-extern int frame_counter;
-extern int fight_frame_counter;
-extern int credits;
-extern int coins_pending;
-extern int coins_inserted;
-extern int credits_granted;
-extern std::uint8_t coin_latch;
-extern int demo_match;
-extern int title_idle_frames;
-extern int continue_count;
-extern int title_setup_pending;
-extern int options_setup_pending;
-extern int select_setup_pending;
-extern std::array<int, 2> player_decided;
-extern int versus_stage_side;
-extern std::array<int, 2> is_human;
-
-void Idle_Frame();
-void Display_Window();
-void Reshape_Window(int width, int height);
-void Check_System_Keys();
-void Fight_Frame_Stub();
-// The side whose character's stage and music a match uses.
-int Stage_Side();
 
 // ---------------------------------------------------------------------------
 // Frame pacing.
@@ -215,12 +168,17 @@ inline constexpr std::uint16_t start_mask = 0x800;
 inline constexpr std::int16_t input_counter_floor = -100;
 
 void Init_Input();
+// The raw read of one side's keys and pad into its input record.
 void Read_Player_Input(int player);
 // The read of one frame: a side with no input device keeps what its record
-// holds (Read_No_Device), any other reads its keys and pad.
-void Read_Input_Of(int player);
+// holds (Read_No_Device), any other reads its keys and pad. True when a
+// device was read.
+bool Read_Input_Of(int player);
 // A screen's read: the record cleared first, then read as above.
-void Read_Screen_Input(int player);
+bool Read_Screen_Input(int player);
+// Releases every direction and button of the record (the key codes stay).
+void Clear_Player_Input(int player);
+void Read_No_Device(int player);
 
 // ---------------------------------------------------------------------------
 // Sound effects.

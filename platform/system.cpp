@@ -10,6 +10,10 @@
 
 #include "platform/platform.h"
 
+int game_window = 0;
+
+void Before_Exit_Hook() {}
+
 namespace {
 
 std::uint32_t Real_Tick_Ms() {

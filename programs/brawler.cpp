@@ -1,4 +1,5 @@
 // The full-screen program.
+#include "game/game.h"
 #include "platform/platform.h"
 
 extern const int windowed_build = 0;

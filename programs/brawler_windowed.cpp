@@ -1,4 +1,5 @@
 // The windowed program.
+#include "game/game.h"
 #include "platform/platform.h"
 
 extern const int windowed_build = 1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
@@ -146,7 +147,7 @@ void Continue_Mode() {
 
     int loser = -1;
     for (int p = 0; p < 2; ++p) {
-        Read_Screen_Input(p);
+        Read_Screen_Command_Input(p);
         if (Fighter_Of(p).rounds_won != rounds_to_win) {
             loser = p;
             break;

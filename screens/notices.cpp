@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow_state.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
@@ -97,7 +98,7 @@ int Fade_Out_Level(int frames_in) { return static_cast<int>(std::min(4.25 * fram
 
 void Read_Both_Players() {
     for (int p = 0; p < 2; ++p) {
-        Read_Screen_Input(p);
+        Read_Screen_Command_Input(p);
     }
 }
 

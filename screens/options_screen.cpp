@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/moves.h"
 #include "graphics/graphics.h"
@@ -120,7 +121,7 @@ void Enter_Options() {
 
 void Update_Options() {
     for (int p = 0; p < 2; ++p) {
-        Read_Screen_Input(p);
+        Read_Screen_Command_Input(p);
         const Player_Input& in = player_input[static_cast<std::size_t>(p)];
         if (in.left_tap_count >= 1) {
             Play_Sound(menu_channel, cursor_sound);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fighter.h"
 #include "fight/moves.h"
 #include "fight/round_flow.h"
@@ -202,7 +203,7 @@ void Setup_Ranking() {
 // logic, which in free play takes start as a coin.
 void Read_Both_Players() {
     for (int p = 0; p < 2; ++p) {
-        Read_Screen_Input(p);
+        Read_Screen_Command_Input(p);
     }
 }
 

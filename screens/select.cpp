@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

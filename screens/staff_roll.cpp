@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/round_flow.h"
 #include "graphics/fight_camera.h"
 #include "graphics/graphics.h"

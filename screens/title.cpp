@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
@@ -125,7 +126,7 @@ void Enter_Title() {
 
 void Update_Title() {
     for (int p = 0; p < 2; ++p) {
-        Read_Screen_Input(p);
+        Read_Screen_Command_Input(p);
         Player_Input& in = player_input[At(p)];
         if (in.start_pressed < 1 || credits < 1) continue;
         // Start with all four buttons held opens the special roster.

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

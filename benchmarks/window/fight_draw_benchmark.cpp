@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "benchmarks/window/window_bench.h"
+#include "core/flow_state.h"
+#include "game/game.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "benchmarks/window/window_bench.h"
+#include "core/flow_state.h"
+#include "game/game.h"
 #include "screens/screens.h"
 
 namespace {

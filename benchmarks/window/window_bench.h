@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "benchmarks/bench_support.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

@@ -17,6 +17,7 @@
 #include "ai/ai.h"
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

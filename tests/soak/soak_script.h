@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "tests/support/fake_platform.h"
 
 #include <utility>

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/platform.h"
 
 struct Exit_Requested {

@@ -1,3 +1,4 @@
+#include "core/flow_state.h"
 #include "tests/support/fight_state_hash.h"
 
 #include <cstring>

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/flow_state.h"
+
 std::uint64_t Fight_State_Hash();
 
 // Puts everything the hash covers back to its program-start value (the

@@ -9,6 +9,7 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "tests/unit/character_loading_pack.h"

@@ -8,6 +8,7 @@
 
 #include "ai/ai.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "fight/placement.h"
 #include "graphics/fight_camera.h"

@@ -2,6 +2,7 @@
 // the attack wait and the repetition check.
 #include <gtest/gtest.h>
 
+#include "core/flow_state.h"
 #include "tests/unit/cpu_fixture.h"
 
 namespace {

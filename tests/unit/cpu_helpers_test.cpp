@@ -2,6 +2,7 @@
 // walk, the early answers, the get-up decision and the power charge.
 #include <gtest/gtest.h>
 
+#include "core/flow_state.h"
 #include "tests/unit/cpu_fixture.h"
 
 namespace {

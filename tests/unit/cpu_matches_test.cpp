@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ai/cpu_internal.h"
+#include "core/flow_state.h"
 #include "screens/screens.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_invariants.h"

@@ -2,6 +2,7 @@
 // only some characters have, on a small fight.
 #include <gtest/gtest.h>
 
+#include "core/flow_state.h"
 #include "tests/unit/cpu_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "combat_fixture.h"
+#include "core/flow_state.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/fight_camera.h"
 #include "graphics/graphics.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"

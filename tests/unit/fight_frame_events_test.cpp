@@ -8,6 +8,7 @@
 #include <string>
 
 #include "combat_fixture.h"
+#include "core/flow_state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/flow_state.h"
 #include "graphics/gl_recording.h"
 #include "tests/unit/fight_pack.h"
 

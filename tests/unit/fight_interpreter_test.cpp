@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/flow_state.h"
 #include "tests/unit/fight_move_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
             if (s == 'u') keys.insert(in.key_code[2]);
             if (s == 'd' || s == 'x') keys.insert(in.key_code[3]);
             if (step != s) keys.insert(in.key_code[4]);
-            Read_Player_Input(0);
+            Read_Command_Input(0);
             Interpret_Fighter_Input(0);
         }
     }

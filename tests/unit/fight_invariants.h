@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 

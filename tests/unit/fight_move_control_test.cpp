@@ -1,5 +1,6 @@
 // Starting moves by number, the move-state predicates, the voices, and the
 // knock-down and get-up routines.
+#include "core/flow_state.h"
 #include "tests/unit/fight_move_frames_fixture.h"
 
 namespace {

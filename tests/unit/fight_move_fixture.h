@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/fight_camera.h"
 #include "graphics/graphics.h"

@@ -14,6 +14,7 @@
 
 #include "ai/ai.h"
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/fight_camera.h"
 #include "graphics/graphics.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/flow_state.h"
 #include "tests/unit/fight_move_frames_fixture.h"
 
 namespace {

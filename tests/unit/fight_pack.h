@@ -12,7 +12,9 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"

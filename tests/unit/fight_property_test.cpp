@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flow_state.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_invariants.h"
 #include "tests/unit/fight_pack.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ai/ai.h"
+#include "core/flow_state.h"
 #include "graphics/gl_recording.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_pack.h"

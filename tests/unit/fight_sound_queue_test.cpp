@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/replay.h"
 #include "platform/platform.h"

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "game/game.h"
 #include "platform/platform.h"
 #include "tests/support/default_keys.h"
 #include "tests/support/fake_platform.h"

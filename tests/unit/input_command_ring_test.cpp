@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
@@ -39,7 +40,7 @@ protected:
             if (step == 'f' || step == 'x') keys.insert('G');
             if (step == 'b' || step == 'y') keys.insert('D');
             if (step == 'd' || step == 'x' || step == 'y') keys.insert('F');
-            Read_Player_Input(0);
+            Read_Command_Input(0);
         }
         return fighters[0].command_id;
     }
@@ -85,7 +86,7 @@ TEST_F(Command_Ring, CodesFollowTheFacingAndUpOverridesAll) {
     Read_Motion("x");
     EXPECT_EQ(Newest_Code(), 4);
     fake_platform().held_keys = {'R', 'G', 'F'};
-    Read_Player_Input(0);
+    Read_Command_Input(0);
     EXPECT_EQ(Newest_Code(), -2);
 }
 

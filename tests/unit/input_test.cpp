@@ -3,6 +3,7 @@
 // the joystick thresholds and the counter floor.
 #include <gtest/gtest.h>
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
@@ -270,10 +271,10 @@ TEST_F(Input, ClearLeavesRunCountersStartHeldExtrasAndKeyCodes) {
 TEST_F(Input, TheCommandRingIsFedEverywhereButCharacterSelect) {
     fighters[0].command_ring_pos = 5;
     game_mode = MODE_SELECT;
-    Read_Player_Input(0);
+    Read_Command_Input(0);
     EXPECT_EQ(fighters[0].command_ring_pos, 5);
     game_mode = MODE_TITLE;
-    Read_Player_Input(0);
+    Read_Command_Input(0);
     EXPECT_EQ(fighters[0].command_ring_pos, 6);
 }
 
@@ -282,8 +283,8 @@ TEST_F(Input, AfterAKnockOutTheLosersButtonsReadAsReleased) {
     round_winner = 1;
     Hold(VK_TAB);
     Hold('U');
-    Read_Player_Input(0);
-    Read_Player_Input(1);
+    Read_Command_Input(0);
+    Read_Command_Input(1);
     EXPECT_EQ(In(0).button_pressed[0], 0);
     EXPECT_EQ(In(0).button_held[0], 0);
     EXPECT_EQ(In(1).button_pressed[0], 1);

@@ -5,7 +5,9 @@
 
 #include "core/file_names.h"
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/gl_recording.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

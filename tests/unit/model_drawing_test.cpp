@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"

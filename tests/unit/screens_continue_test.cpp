@@ -1,5 +1,7 @@
 // The continue screen after a lost match, and one scripted arcade game from
 // the title through a lost and a won match, all through Idle_Frame.
+#include "core/flow_state.h"
+#include "game/game.h"
 #include "tests/unit/screens_flow_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/flow_state.h"
 #include "tests/unit/screens_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/flow_state.h"
 #include "tests/unit/screens_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/flow_state.h"
 #include "tests/unit/screens_fixture.h"
 
 namespace {

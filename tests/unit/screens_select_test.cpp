@@ -2,6 +2,8 @@
 // costumes, the rule that two sides never hold one selection, the
 // countdown and its forced decision, a second player joining, and the
 // white frame before the match load.
+#include "core/flow_state.h"
+#include "game/game.h"
 #include "tests/unit/screens_flow_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/flow_state.h"
 #include "graphics/fight_camera.h"
 #include "tests/unit/screens_fixture.h"
 

@@ -1,5 +1,7 @@
 // The title screen: starts, coins, the special roster and the attract cycle,
 // stepped through Idle_Frame.
+#include "core/flow_state.h"
+#include "game/game.h"
 #include "tests/unit/screens_flow_fixture.h"
 
 namespace {

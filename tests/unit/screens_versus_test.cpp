@@ -1,5 +1,6 @@
 // The versus intro: inside the match and demo loads, 19 frames with a white
 // one, the caption of the match, then the versus music.
+#include "core/flow_state.h"
 #include "tests/unit/screens_flow_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/file_names.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/wav_bytes.h"

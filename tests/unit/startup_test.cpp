@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/flow_state.h"
+#include "game/game.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

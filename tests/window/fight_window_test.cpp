@@ -9,7 +9,9 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

@@ -12,6 +12,7 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"

@@ -7,7 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "platform/platform.h"
 #include "tests/window/child_process.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"

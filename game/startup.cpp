@@ -7,12 +7,12 @@
 #include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
 
 Display_Mode requested_display_mode;
 Display_Mode saved_display_mode;
-int game_window = 0;
 
 namespace {
 
@@ -122,5 +122,3 @@ void Exit_Game() {
     Stop_Music_For_Exit();
     End_Process(0);
 }
-
-void Before_Exit_Hook() {}
