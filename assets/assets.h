@@ -1,32 +1,15 @@
 // Asset loading: the readers of models, props, motion, skeletons, frame
-// tables, camera paths and raw images; character and stage loading; and the
-// per-screen sprite sets. Every reader checks sizes, counts and indexes
-// before it writes, so loaded data is safe to use.
+// tables and camera paths, which fill the records the drawing owns
+// (graphics/models.h) and make their textures; character and stage loading;
+// and the per-screen sprite sets. Every reader checks sizes, counts and
+// indexes before it writes, so loaded data is safe to use.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// ---------------------------------------------------------------------------
-// Raw images: 16-bit width, height and bytes per pixel, then the pixels.
-inline constexpr std::size_t image_buffer_size = 262144;  // 256 x 256 pixels of 4 bytes
-extern std::array<std::uint8_t, image_buffer_size> image_buffer;
-struct Raw_Image_Header {
-    int width = 0;
-    int height = 0;
-    int bytes_per_pixel = 0;
-};
-inline constexpr std::size_t raw_image_header_size = 6;
-// Bytes per pixel of the upload: RGBA for 4, RGB for anything else.
-int Raw_Image_Upload_Bytes(int bytes_per_pixel);
-// Reads the header and copies the pixels that are present into `pixels`
-// (the rest keeps what it held). 0, with nothing copied, for a short header
-// or a size that is not positive or does not fit `capacity` as read or as
-// uploaded.
-int Parse_Raw_Image(const std::uint8_t* data, std::size_t size, Raw_Image_Header& header, std::uint8_t* pixels,
-                    std::size_t capacity);
-int Load_Raw_Image(const char* file_name, int& width, int& height, int& bytes_per_pixel);
+#include "graphics/models.h"
 
 // ---------------------------------------------------------------------------
 // Camera paths ".CAM": a 16-bit point count, then x, y, z floats per point in
@@ -45,74 +28,6 @@ int Load_Camera_Path(const char* file_name, int path, int column);
 // After a load every stored count is below its array's size, every face
 // names stored vertices and uvs and a texture slot below 1000, and every
 // fighter vertex tag is a bone 2..21 or a chain link 30..54.
-inline constexpr int model_vertex_capacity = 900;
-inline constexpr int model_face_capacity = 1000;
-inline constexpr int model_uv_capacity = 900;
-inline constexpr int knight_tag_capacity = 22;
-inline constexpr int prop_tag_capacity = 5;
-inline constexpr int texture_name_size = 14;
-inline constexpr int first_chain_tag = 30;
-inline constexpr int last_chain_tag = 54;
-inline constexpr int jiggle_tag = 21;
-
-struct Knight_Vertex {
-    float x, y, z;
-    float jiggle_weight;  // height above the lowest jiggle vertex; tag 21 only
-    float normal_x, normal_y, normal_z;
-    std::int32_t tag;
-};
-
-struct Knight_Face {
-    std::array<std::uint16_t, 3> vertex;
-    std::array<std::uint16_t, 3> uv;
-    std::uint32_t texture;  // texture slot
-};
-
-struct Texture_Coord {
-    float u, v;  // 0..1
-};
-
-using Box_Corners = std::array<float, 24>;          // 8 corners of x, y, z
-using Shadow_Tris = std::array<std::uint16_t, 18>;  // six triangles of corner numbers 0..7
-
-// Motion data: one bone's nine matrix entries times 500, then its
-// translation x, y, z times 50.
-inline constexpr int motion_bone_slots = 20;  // bone slot = bone - 2
-using Bone_Motion = std::array<std::int16_t, 12>;
-using Motion_Keyframe = std::array<Bone_Motion, motion_bone_slots>;
-inline constexpr int own_motion_capacity = 2500;
-
-struct Knight {
-    std::int32_t max_tag;
-    std::int32_t max_vtx;
-    std::int32_t max_face;
-    std::int32_t max_uv;
-    std::array<Knight_Vertex, model_vertex_capacity> vertex;
-    std::array<Knight_Face, model_face_capacity> face;
-    std::array<Texture_Coord, model_uv_capacity> uv;
-    std::array<Box_Corners, knight_tag_capacity> bone_box_corners;
-    std::array<Shadow_Tris, knight_tag_capacity> shadow_tris;
-    std::array<Motion_Keyframe, own_motion_capacity> own_motion;
-    std::uint32_t face_texture;
-    std::uint32_t face_texture_dm;
-    std::uint32_t face_texture_vc;
-};
-
-struct Polygon_Sprite {
-    std::int32_t max_tag;
-    std::int32_t max_vtx;
-    std::int32_t max_face;
-    std::int32_t max_uv;
-    std::array<Knight_Vertex, model_vertex_capacity> vertex;
-    std::array<Knight_Face, model_face_capacity> face;
-    std::array<Box_Corners, prop_tag_capacity> bone_box_corners;
-    std::array<Shadow_Tris, prop_tag_capacity> shadow_tris;
-    std::array<Texture_Coord, model_uv_capacity> uv;
-};
-
-extern std::array<Knight, 2> knights;                   // by player
-extern std::array<Polygon_Sprite, 3> polygon_sprites;   // 0 "FAR.3DM", 1 "CARDFIRE.3DM", 2 "AXE.3DM"
-
 // Parses a whole ".3DM" image into a fighter's block: geometry, jiggle
 // weights, chain rest points, and the texture names from slot
 // `texture_count` on. Uploads nothing. 0, with nothing stored, for a file
@@ -131,13 +46,6 @@ void Load_3DSprite(const char* file_name, int index);
 // keyframe and last bone numbers, then every keyframe's bone records. Shared
 // keyframes go into the preload banks (positions per player, refitted to the
 // player's skeleton); a character's own keyframes into its `Knight` block.
-inline constexpr int preload_keyframe_capacity = 6700;
-using Rotation_Key = std::array<std::int16_t, 9>;
-using Position_Key = std::array<std::int16_t, 3>;
-extern std::array<std::array<Rotation_Key, motion_bone_slots>, preload_keyframe_capacity> preload_rotations;
-extern std::array<std::array<std::array<Position_Key, motion_bone_slots>, preload_keyframe_capacity>, 2>
-    preload_positions;
-
 struct Motion_Kind {
     bool plain;           // nine 16-bit entries; else packed three to a 32-bit integer
     bool has_bones_19_20; // the X kind stores bones 19 and 20
@@ -169,27 +77,12 @@ void Refit_Preload_Positions(int player);
 
 // ---------------------------------------------------------------------------
 // Frame tables (".tbl", "PRELOAD.TBL"): the move tables A and B, then the
-// player's motion timeline, frame by frame: keyframe number, root offset,
-// event code and attack value. After a load every keyframe number lies in
+// player's motion timeline (graphics/models.h), frame by frame: keyframe
+// number, root offset, event code and attack value. After a load every keyframe number lies in
 // the banks, every event code is a sound cue -204..-1, 0, 1 or a bone 2..21,
 // and every attack value is a level 0..7 (6 and 7 pick face pictures) and a
 // kind 0..43, or -1 (an attack's end) on a frame whose event code is below 2.
-inline constexpr int timeline_frame_count = 13500;
 inline constexpr int move_table_entries = 1000;
-struct Root_Offset {
-    float x, y, z;
-};
-struct Timeline_Frame {
-    std::int16_t timeline_keyframe;
-    std::int16_t timeline_event;
-    std::int16_t timeline_attack;
-    Root_Offset timeline_root;
-};
-extern std::array<std::array<Timeline_Frame, timeline_frame_count>, 2> motion_timeline;
-// The one way to read a frame that may lie outside the timeline (a cursor
-// minus 1 or 3, or a move's last frame): the frame number is held to
-// 0..13499.
-const Timeline_Frame& Timeline_At(int player, int frame);
 // 1 when keyframe number k names a keyframe of the player's banks.
 int Keyframe_In_Banks(int player, int keyframe);
 int Parse_Preload_Table(const std::uint8_t* data, std::size_t size, const char* file_name, int player);
@@ -201,7 +94,6 @@ int Load_Character_Table(const char* file_name, int player);
 // Character and stage loading. A player's `selection` (0..29) is the model
 // row whose files load: the `character_id` (0..14) for the first costume,
 // character_id + 15 for the second; 100 marks a side nobody chose for.
-extern std::array<int, 2> character_id;
 extern std::array<int, 2> selection;
 inline constexpr int character_id_count = 15;
 inline constexpr int model_row_count = 30;

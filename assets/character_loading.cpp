@@ -6,11 +6,10 @@
 
 #include "assets/assets.h"
 #include "core/file_names.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 
-std::array<int, 2> character_id{};
 std::array<int, 2> selection{};
 
 namespace {

@@ -6,9 +6,8 @@
 
 #include "assets/assets.h"
 #include "core/byte_cursor.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 
-std::array<std::array<Timeline_Frame, timeline_frame_count>, 2> motion_timeline{};
 
 namespace {
 
@@ -73,10 +72,6 @@ bool Frames_Present(const Byte_Cursor& cursor, std::int64_t frames) {
 }
 
 }  // namespace
-
-const Timeline_Frame& Timeline_At(int player, int frame) {
-    return motion_timeline[std::clamp(player, 0, 1)][std::clamp(frame, 0, timeline_frame_count - 1)];
-}
 
 int Keyframe_In_Banks(int player, int keyframe) {
     const int preload_last = fighters[std::clamp(player, 0, 1)].preload_last_keyframe;

@@ -6,12 +6,10 @@
 
 #include "assets/assets.h"
 #include "core/byte_cursor.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 
-std::array<Knight, 2> knights{};
-std::array<Polygon_Sprite, 3> polygon_sprites{};
 
 namespace {
 

@@ -6,11 +6,7 @@
 
 #include "assets/assets.h"
 #include "core/byte_cursor.h"
-#include "fight/fight.h"
-
-std::array<std::array<Rotation_Key, motion_bone_slots>, preload_keyframe_capacity> preload_rotations{};
-std::array<std::array<std::array<Position_Key, motion_bone_slots>, preload_keyframe_capacity>, 2>
-    preload_positions{};
+#include "fight/fighter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "assets/assets.h"
 #include "core/byte_cursor.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 #include "graphics/graphics.h"
 
 std::array<Bone_Offset, bone_offset_capacity> bone_offset{};

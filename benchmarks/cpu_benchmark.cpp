@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "benchmarks/bench_support.h"
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
+#include "benchmarks/bench_support.h"
 #include "core/file_names.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/fight_camera.h"
 #include "game/game.h"
-#include "graphics/fight_camera.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

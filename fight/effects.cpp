@@ -311,6 +311,29 @@ void Clear_Effects() {
     }
 }
 
+void Draw_Spark_Billboard(int spark, int slot, float size) {
+    if (spark < 0 || spark >= hit_spark_count) return;
+    const Hit_Spark& s = hit_sparks[static_cast<std::size_t>(spark)];
+    Draw_Billboard_Depth_At(slot, size, s.x, s.y, s.z, s.facing);
+}
+
+void Draw_Debris_Billboard(int fragment, int slot, float size) {
+    if (fragment < 0 || fragment >= debris_count) return;
+    const Debris& d = debris[static_cast<std::size_t>(fragment)];
+    Draw_Debris_Billboard_At(slot, size, d.x, d.y, d.z, d.age);
+}
+
+void Draw_Spark_Ground_Quad(int spark, int slot, float size) {
+    if (spark < 0 || spark >= hit_spark_count) return;
+    const Hit_Spark& s = hit_sparks[static_cast<std::size_t>(spark)];
+    Draw_Ground_Quad_At(slot, size, s.x, s.y, s.z);
+}
+
+void Draw_Ground_Flash(int flash) {
+    if (flash != 0) return;  // there is one flash
+    Draw_Ground_Flash_At(ground_flash.x, ground_flash.y, ground_flash.z, ground_flash.kind);
+}
+
 void Draw_Fight_Effects() {
     Set_Blend_Layer(41);
     Blend_Add();

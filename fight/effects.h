@@ -82,3 +82,8 @@ void Spawn_Projectile(int owner, float x, float y, int hit_class, int damage, in
 void Spawn_Debris(int side, float x, float y, float z);
 void Clear_Effects();
 void Draw_Fight_Effects();
+// Billboards of single effects; an index outside its pool draws nothing.
+void Draw_Spark_Billboard(int spark, int slot, float size);
+void Draw_Debris_Billboard(int fragment, int slot, float size);
+void Draw_Spark_Ground_Quad(int spark, int slot, float size);
+void Draw_Ground_Flash(int flash);

@@ -8,11 +8,11 @@
 #include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
+#include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/replay.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
@@ -330,7 +330,7 @@ void Fight_Frame_Stub() {}
 
 void Draw_Fighter_Alone(int player) {
     Draw_Shadow_And_Pose(player);
-    Draw_Knight(player);
+    Draw_Knight(player, Final_Boss_Fade(player));
 }
 
 }  // namespace
@@ -423,7 +423,7 @@ void Draw_Fighters() {
         Draw_Shadow_And_Pose(1);
         for (int p = 0; p < 2; ++p) {
             Second_Pass_Hook();
-            Draw_Knight(p);
+            Draw_Knight(p, Final_Boss_Fade(p));
         }
         Update_Swing_Chains(0);
         Update_Swing_Chains(1);
@@ -434,7 +434,7 @@ void Draw_Fighters() {
         Draw_Shadow_And_Pose(1);
         for (int p = 0; p < 2; ++p) {
             Second_Pass_Hook();
-            Draw_Knight(p);
+            Draw_Knight(p, Final_Boss_Fade(p));
         }
     }
     if (round_finished == 0) Draw_Fight_Effects();

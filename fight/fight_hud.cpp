@@ -9,9 +9,9 @@
 
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

@@ -160,5 +160,10 @@ extern int right_facing_player;
 extern int left_facing_player;
 
 
+// Store one move's frame range in table A or B of a player's move tables
+// (the frame-table loaders fill them).
+void Set_Move_Range(int player, int move, int first, int last);
+void Set_Move_Range_Alt(int player, int move, int a, int b);
+
 inline Fighter& Fighter_Of(int player) { return fighters[static_cast<std::size_t>(player)]; }
 inline Fighter& Opponent_Of(int player) { return fighters[static_cast<std::size_t>((player + 1) % 2)]; }

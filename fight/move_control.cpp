@@ -5,11 +5,11 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/effects.h"
+#include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/replay.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "platform/platform.h"
 
 namespace {

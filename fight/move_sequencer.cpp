@@ -8,10 +8,10 @@
 #include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
+#include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 

@@ -253,21 +253,3 @@ void Init_Move_Tables() {
     Fill_Row(boss_id, character_moves[ban_id]);
     command_table[boss_id][17] = 193;
 }
-
-// The loaders only pass move numbers 0..999; anything else is ignored rather
-// than written past the tables.
-void Set_Move_Range(int player, int move, int first, int last) {
-    if (player < 0 || player > 1 || move < 0 || move >= move_count) return;
-    Fighter& fighter = fighters[player];
-    fighter.move = move;
-    fighter.move_first_frame[move] = first;
-    fighter.move_last_frame[move] = last;
-}
-
-void Set_Move_Range_Alt(int player, int move, int a, int b) {
-    if (player < 0 || player > 1 || move < 0 || move >= move_count) return;
-    Fighter& fighter = fighters[player];
-    fighter.move = move;
-    fighter.move_alt_first_frame[move] = a;
-    fighter.move_followup_frame[move] = b;
-}

@@ -61,9 +61,6 @@ extern std::array<std::array<std::uint16_t, command_slot_count>, character_table
 extern std::array<std::array<Chain_Entry, chain_entry_count>, character_table_rows> chain_table;
 
 void Init_Move_Tables();
-// Store one move's frame range in table A or B of a player's move tables.
-void Set_Move_Range(int player, int move, int first, int last);
-void Set_Move_Range_Alt(int player, int move, int a, int b);
 
 // ---------------------------------------------------------------------------
 // Move control: starting a move by number, the state predicates asked before

@@ -67,6 +67,9 @@ extern int demo_pair_index;
 void End_Match();
 void Shuffle_Ladder();
 void Setup_Cpu_Opponent();
+// The alpha a CPU side at the last ladder stage is drawn with: it fades out
+// as the round runs on and damage brings it back; model_solid otherwise.
+int Final_Boss_Fade(int player);
 void Setup_Demo_Match();
 
 // ---------------------------------------------------------------------------

@@ -2,15 +2,16 @@
 // the demo line-up.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "ai/ai.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/effects.h"
+#include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
@@ -385,4 +386,14 @@ void Shuffle_Ladder() {
         const Row_Pair& pair = ladder_swap_pairs[static_cast<std::size_t>(i)];
         std::swap(ladder_order[static_cast<std::size_t>(pair.first)], ladder_order[static_cast<std::size_t>(pair.second)]);
     }
+}
+
+int Final_Boss_Fade(int player) {
+    constexpr int final_stage = 10;
+    constexpr int boss_fade_start = 100;
+    if (player < 0 || player > 1) return model_solid;
+    if (is_human[Index(player)] != 0 || ladder_stage != final_stage || round_clock < boss_fade_start) return model_solid;
+    const std::int64_t alpha =
+        255 - (std::int64_t{round_clock} - boss_fade_start) / 7 + 20 * std::int64_t{Fighter_Of(player).pending_damage};
+    return static_cast<int>(std::clamp<std::int64_t>(alpha, 32, 255));
 }

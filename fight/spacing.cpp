@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "assets/assets.h"
+#include "fight/fight_camera.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
 #include "graphics/graphics.h"
 
 std::array<Position_XZ, 2> distance_point{};

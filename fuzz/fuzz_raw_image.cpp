@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "assets/assets.h"
+#include "graphics/graphics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Raw_Image_Header header;

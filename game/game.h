@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 
 int Game_Main();
+// The scene set-up of start-up; 1 when done.
+int Init_Scene();
 // The GL state every frame draws under, set once when the window opens.
 void Set_Fixed_Gl_State();
 [[noreturn]] void Exit_Game();

@@ -1,8 +1,8 @@
-// Billboards and ground squares: hit sparks, debris, the ground flash and
-// the fighters' ground marks, each one textured square in the 3D scene.
+// Billboards and ground squares: textured squares in the 3D scene, facing
+// the camera or lying on the ground, at a point the caller gives (the fight
+// effects draw their sparks, debris and ground flash with them).
 #include <cmath>
 
-#include "fight/fight.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 
@@ -92,10 +92,9 @@ Sprite_Quad billboard_quad = Fresh_Scratch_Quad();
 Sprite_Quad debris_quad = Fresh_Scratch_Quad();
 Sprite_Quad ground_flash_quad = Fresh_Scratch_Quad();
 
-void Draw_Spark_Billboard(int spark, int slot, float size) {
-    if (spark < 0 || spark >= hit_spark_count || !Is_Slot(slot)) return;
-    const Hit_Spark& s = hit_sparks[static_cast<std::size_t>(spark)];
-    if (!Place_Camera_Facing(billboard_quad, s.x, s.y, s.z, size, s.facing == 90)) return;
+void Draw_Billboard_Depth_At(int slot, float size, float x, float y, float z, int facing) {
+    if (!Is_Slot(slot)) return;
+    if (!Place_Camera_Facing(billboard_quad, x, y, z, size, facing == 90)) return;
     Send_Quad(texture_names[static_cast<std::size_t>(slot)], billboard_quad, Emit_Tri_Tex_Z);
 }
 
@@ -105,12 +104,11 @@ void Draw_Billboard_At(int slot, float size, float x, float y, float z, int faci
     Send_Quad(texture_names[static_cast<std::size_t>(slot)], billboard_quad, Emit_Tri_Tex);
 }
 
-void Draw_Debris_Billboard(int fragment, int slot, float size) {
-    if (fragment < 0 || fragment >= debris_count || !Is_Slot(slot)) return;
-    const Debris& d = debris[static_cast<std::size_t>(fragment)];
-    if (!Place_Camera_Facing(debris_quad, d.x, d.y, d.z, size, true)) return;
+void Draw_Debris_Billboard_At(int slot, float size, float x, float y, float z, int age) {
+    if (!Is_Slot(slot)) return;
+    if (!Place_Camera_Facing(debris_quad, x, y, z, size, true)) return;
     // Fragments darken as they age.
-    const long grey = (50L - d.age) * 5L;
+    const long grey = (50L - age) * 5L;
     const auto level = static_cast<std::int16_t>(grey < -32768 ? -32768 : grey > 32767 ? 32767 : grey);
     for (Screen_Vertex& corner : debris_quad.q) corner.r = corner.g = corner.b = level;
     const std::uint8_t byte = Color_Level_Byte(level);
@@ -119,10 +117,9 @@ void Draw_Debris_Billboard(int fragment, int slot, float size) {
     gl::color3ub(255, 255, 255);
 }
 
-void Draw_Spark_Ground_Quad(int spark, int slot, float size) {
-    if (spark < 0 || spark >= hit_spark_count || !Is_Slot(slot)) return;
-    const Hit_Spark& s = hit_sparks[static_cast<std::size_t>(spark)];
-    if (!Place_On_Ground(billboard_quad, s.x, s.y, s.z, size)) return;
+void Draw_Ground_Quad_At(int slot, float size, float x, float y, float z) {
+    if (!Is_Slot(slot)) return;
+    if (!Place_On_Ground(billboard_quad, x, y, z, size)) return;
     Send_Quad(texture_names[static_cast<std::size_t>(slot)], billboard_quad, Emit_Tri_Tex);
 }
 
@@ -133,17 +130,16 @@ void Draw_Player_Ground_Quad(int player, int slot, float size) {
     Send_Quad(texture_names[static_cast<std::size_t>(slot)], billboard_quad, Emit_Tri_Tex);
 }
 
-void Draw_Ground_Flash(int flash) {
-    if (flash != 0) return;  // there is one flash
+void Draw_Ground_Flash_At(float x, float y, float z, int kind) {
     Set_Blend_Layer(141);
     Blend_Add();
-    if (!Place_On_Ground(ground_flash_quad, ground_flash.x, ground_flash.y, ground_flash.z, ground_flash_size)) return;
+    if (!Place_On_Ground(ground_flash_quad, x, y, z, ground_flash_size)) return;
     struct Tint {
         std::int16_t r, g, b;
     };
     constexpr std::array<Tint, 4> tints{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {128, 128, 128}}};
-    if (ground_flash.kind >= 1 && ground_flash.kind <= 4) {
-        const Tint& tint = tints[static_cast<std::size_t>(ground_flash.kind - 1)];
+    if (kind >= 1 && kind <= 4) {
+        const Tint& tint = tints[static_cast<std::size_t>(kind - 1)];
         for (Screen_Vertex& corner : ground_flash_quad.q) {
             corner.r = tint.r;
             corner.g = tint.g;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
@@ -102,6 +103,25 @@ void Clip_Project_Triangle(const Screen_Vertex& p0, const Screen_Vertex& p1, con
 
 // ---------------------------------------------------------------------------
 // Texture slots, raw images and the sprite table.
+// Raw images: 16-bit width, height and bytes per pixel, then the pixels.
+inline constexpr std::size_t image_buffer_size = 262144;  // 256 x 256 pixels of 4 bytes
+extern std::array<std::uint8_t, image_buffer_size> image_buffer;
+struct Raw_Image_Header {
+    int width = 0;
+    int height = 0;
+    int bytes_per_pixel = 0;
+};
+inline constexpr std::size_t raw_image_header_size = 6;
+// Bytes per pixel of the upload: RGBA for 4, RGB for anything else.
+int Raw_Image_Upload_Bytes(int bytes_per_pixel);
+// Reads the header and copies the pixels that are present into `pixels`
+// (the rest keeps what it held). 0, with nothing copied, for a short header
+// or a size that is not positive or does not fit `capacity` as read or as
+// uploaded.
+int Parse_Raw_Image(const std::uint8_t* data, std::size_t size, Raw_Image_Header& header, std::uint8_t* pixels,
+                    std::size_t capacity);
+int Load_Raw_Image(const char* file_name, int& width, int& height, int& bytes_per_pixel);
+
 inline constexpr int texture_slot_count = 1000;
 extern std::array<unsigned int, texture_slot_count> texture_names;
 extern int texture_count;
@@ -156,8 +176,7 @@ void Draw_Sprite_Scaled_Tinted(int id, int x, int y, int w, int h, std::uint16_t
 void Draw_Sprite_Scaled_Sized_Gradient(int id, int x, int y, int w, int h);
 
 // ---------------------------------------------------------------------------
-// Scene set-up and angle tables.
-int Init_Scene();
+// Angle tables.
 int Init_Trig_Tables();
 
 // ---------------------------------------------------------------------------
@@ -196,16 +215,21 @@ void No_Op();
 void Hit_Color_Stub(int colour);
 
 // ---------------------------------------------------------------------------
-// Billboards and ground squares of the fight effects.
+// Billboards and ground squares at a world point; a slot outside the texture
+// slots draws nothing. Facing 90 shows the picture as stored, any other
+// facing mirrors it.
 extern Sprite_Quad billboard_quad;
 extern Sprite_Quad debris_quad;
 extern Sprite_Quad ground_flash_quad;
-void Draw_Spark_Billboard(int spark, int slot, float size);
 void Draw_Billboard_At(int slot, float size, float x, float y, float z, int facing);
-void Draw_Debris_Billboard(int fragment, int slot, float size);
-void Draw_Spark_Ground_Quad(int spark, int slot, float size);
+// The same, sent with its depth.
+void Draw_Billboard_Depth_At(int slot, float size, float x, float y, float z, int facing);
+// A debris fragment, darker as it ages.
+void Draw_Debris_Billboard_At(int slot, float size, float x, float y, float z, int age);
+void Draw_Ground_Quad_At(int slot, float size, float x, float y, float z);
 void Draw_Player_Ground_Quad(int player, int slot, float size);
-void Draw_Ground_Flash(int flash);
+// The ground flash of a super move; kind 1..4 tints it.
+void Draw_Ground_Flash_At(float x, float y, float z, int kind);
 
 // ---------------------------------------------------------------------------
 // Skeleton pose and model drawing: state the drawers above share.
@@ -318,7 +342,10 @@ int Truncate_To_Pixel(double value);
 
 void Draw_Shadow_And_Pose(int player);
 void Update_Pose_No_Shadow(int player);
-void Draw_Knight(int player);
+// `fade_alpha` 0..255 draws the whole model at that alpha (the fight fades
+// its final boss); model_solid leaves it to the fighter's see-through flag.
+inline constexpr int model_solid = -1;
+void Draw_Knight(int player, int fade_alpha = model_solid);
 void Draw_Knight_Lit(int player);
 void Draw_Polygon_Sprite(int index, float x, float y, float z, int angle_x, int angle_y, int angle_z, float scale);
 void Start_Jiggle(int player, int strength, int direction);

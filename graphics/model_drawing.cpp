@@ -7,13 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "assets/assets.h"
 #include "core/flow_state.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
+#include "graphics/models.h"
 #include "platform/platform.h"
 
+std::array<float, mesh_array_capacity * 3> mesh_vertex_array{};
+std::array<float, mesh_array_capacity * 2> mesh_texcoord_array{};
 std::array<Point_3, 2> body_centre{};
 int model_flash_kind = 0;
 int model_flash_countdown = 0;
@@ -38,8 +40,6 @@ constexpr int foot_bone = 10;
 constexpr int first_free_swinging_tag = 35;  // chains 1..4 are drawn from both sides
 constexpr float shadow_height = -5.8f;
 constexpr float shadow_depth = -100.0f;
-constexpr int final_stage = 10;
-constexpr int boss_fade_start = 100;
 
 // Per vertex (or shadow corner): 1 when it lies nearer the eye than any
 // projected point may, so every face that uses it is left out.
@@ -299,7 +299,7 @@ void Update_Pose_No_Shadow(int player) {
     Place_Bones(player, static_cast<float>(D{fighter.pos.y} + D{fighter.height_offset} + D{stance}), false, false);
 }
 
-void Draw_Knight(int player) {
+void Draw_Knight(int player, int fade_alpha) {
     if (!Is_Player(player)) return;
     const auto p = static_cast<std::size_t>(player);
     const Fighter& fighter = fighters[p];
@@ -312,11 +312,8 @@ void Draw_Knight(int player) {
 
     gl::shade_model(gl::SMOOTH);
     gl::begin(gl::TRIANGLES);
-    if (is_human[p] == 0 && ladder_stage == final_stage && round_clock >= boss_fade_start) {
-        // The final boss fades out as the round runs on; damage brings it back.
-        const std::int64_t alpha =
-            255 - (std::int64_t{round_clock} - boss_fade_start) / 7 + 20 * std::int64_t{fighter.pending_damage};
-        gl::color4ub(255, 255, 255, static_cast<std::uint8_t>(std::clamp<std::int64_t>(alpha, 32, 255)));
+    if (fade_alpha != model_solid) {
+        gl::color4ub(255, 255, 255, static_cast<std::uint8_t>(std::clamp(fade_alpha, 0, 255)));
     } else if (fighter.see_through == 1) {
         gl::color4ub(255, 255, 255, 128);
     }

@@ -3,9 +3,9 @@
 // lifts the posed body by the fighter's state.
 #include <algorithm>
 
-#include "assets/assets.h"
-#include "fight/fight.h"
+#include "fight/fighter.h"
 #include "graphics/graphics.h"
+#include "graphics/models.h"
 
 std::array<std::array<Matrix_3x4, pose_bone_count>, 2> pose_matrix{};
 std::array<Point_3, 2> bone_box_centre{};

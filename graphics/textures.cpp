@@ -2,7 +2,6 @@
 // upward and are emptied all at once when a screen loads its own pictures.
 #include <cstdio>
 
-#include "assets/assets.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

@@ -8,7 +8,7 @@
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
 #include "fight/fight.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

@@ -16,7 +16,7 @@
 
 #include "ai/cpu_internal.h"
 #include "core/flow_state.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_pack.h"
 

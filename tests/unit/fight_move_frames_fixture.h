@@ -16,7 +16,7 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"

@@ -186,7 +186,7 @@ TEST_F(Model_Drawing, TheFinalBossFadesAsTheRoundRunsOn) {
         round_clock = c.clock;
         fighters[0].pending_damage = c.damage;
         fighters[0].see_through = c.see_through;
-        Draw_Knight(0);
+        Draw_Knight(0, Final_Boss_Fade(0));
         ASSERT_EQ(Drawn().size(), 1u);
         EXPECT_EQ(Drawn()[0].vertices[0].color[3], c.alpha)
             << "human " << c.human << " ladder " << c.ladder << " clock " << c.clock << " damage " << c.damage;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/flow_state.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 #include "tests/unit/screens_fixture.h"
 
 namespace {

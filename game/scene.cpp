@@ -1,10 +1,9 @@
-// Scene set-up at start-up.
+// Scene set-up at start-up: the angle tables, the camera, the sprite
+// quads, the frame rate and the fight effects' lifetimes.
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
-
-std::array<float, mesh_array_capacity * 3> mesh_vertex_array{};
-std::array<float, mesh_array_capacity * 2> mesh_texcoord_array{};
 
 int Init_Scene() {
     Init_Degree_Trig_Tables();

@@ -1,8 +1,7 @@
 // The fight camera: round-intro shots, the live follow camera with its
 // knock-out close-ups and move-driven presets, the replay angles, the
 // win-pose shot, and recorded camera paths played around a fighter.
-#include "core/flow_state.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
 #include "platform/platform.h"
 

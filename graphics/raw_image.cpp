@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "assets/assets.h"
 #include "core/byte_cursor.h"
+#include "graphics/graphics.h"
 
 std::array<std::uint8_t, image_buffer_size> image_buffer{};
 
