@@ -9,6 +9,9 @@
 #include "fight/round_flow.h"
 #include "platform/platform.h"
 
+std::array<int, 2> cpu_down_hold{};
+Cpu_History cpu_posted_commands{};
+
 namespace {
 
 Player_Input& Input_Of(int player) { return player_input[static_cast<std::size_t>(player)]; }

@@ -63,11 +63,6 @@ void Down_Tap_With_Both_Kicks(int player) {
     Press_Both_Kicks(player);
 }
 
-void Start_Move_Directly(Fighter& f, int move) {
-    f.move = move;
-    f.frame_cursor = First_Frame(f, move);
-}
-
 // A high-interval (easy) side lets an evasion pass one time in five of the
 // interval's hundredth parts.
 bool Easy_Side_Lets_Pass(int player) {

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"
+#include "match/match.h"
 #include "platform/platform.h"
 
 namespace {

@@ -20,3 +20,4 @@ int title_setup_pending = 0;
 int options_setup_pending = 0;
 int select_setup_pending = 0;
 int staff_roll_setup_pending = 0;
+int continue_setup_side = -1;

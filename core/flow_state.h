@@ -41,3 +41,6 @@ extern int title_setup_pending;
 extern int options_setup_pending;
 extern int select_setup_pending;
 extern int staff_roll_setup_pending;
+// -1, or the side that lost a match to the CPU: the game flow sets the
+// continue screen up for it at the end of the frame the match ended in.
+extern int continue_setup_side;

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "ai/ai.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/combat.h"
+#include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
 #include "fight/moves.h"
@@ -47,11 +47,6 @@ struct Hit {
 };
 
 enum class Next { reaction, end, none };
-
-void Play(Fighter& f, int move) {
-    f.move = move;
-    f.frame_cursor = f.move_first_frame[At(move)];
-}
 
 bool Guarding(const Fighter& f) { return f.move == guard_stand_move || f.move == guard_crouch_move; }
 
@@ -123,7 +118,7 @@ bool Guards(const Hit& h, int hit_class) {
 
 void Guard_Into(Fighter& d, int move) {
     if (d.move == move) return;
-    Play(d, move);
+    Start_Move_Directly(d, move);
     d.guard_slide = 1;
 }
 
@@ -137,7 +132,7 @@ Next Counter_Check(const Hit& h) {
     if (a.airborne != 0 || a.super_active != 0 || Event_Code(h.attacker) > 16) return Next::reaction;
     Set_Move(h.defender, 366, 1);
     d.in_command_move = 1;
-    Play(a, 436);
+    Start_Move_Directly(a, 436);
     a.action_lock = 1;
     a.airborne = 1;
     a.in_command_move = 0;
@@ -187,7 +182,7 @@ const Throw_Row* Find_Throw(int character, int move, bool low) {
 
 void Throw(const Hit& h, const Throw_Row& row) {
     Set_Move(h.attacker, row.attacker_move, 1);
-    Play(h.d, row.defender_move);
+    Start_Move_Directly(h.d, row.defender_move);
     h.d.height_offset = 0.0f;
     h.d.action_lock = 1;
     h.d.airborne = 1;
@@ -253,17 +248,17 @@ Next Guardable_Hit(Hit& h) {
         if (a.attack_damage < guard_break_damage) {
             Guard_Into(d, d.crouching == 1 ? guard_crouch_move : guard_stand_move);
         } else {
-            Play(d, guard_break_move);
+            Start_Move_Directly(d, guard_break_move);
         }
         return Next::reaction;
     }
     if (Counter_Check(h) == Next::end) return Next::end;
     if (Throw_Check(h) == Next::end) return Next::end;
     if (d.crouching == 1 && a.super_active == 0) {
-        Play(d, 159);
+        Start_Move_Directly(d, 159);
     } else {
         d.crouching = 0;
-        Play(d, Standing_Reaction(a.attack_kind));
+        Start_Move_Directly(d, Standing_Reaction(a.attack_kind));
     }
     a.attack_live = 0;
     return Next::reaction;
@@ -280,12 +275,12 @@ Next High_Hit(Hit& h) {
     a.attack_live = 0;
     if (Counter_Check(h) == Next::end) return Next::end;
     if (a.attack_kind == 33) {
-        Play(d, 144);
+        Start_Move_Directly(d, 144);
     } else if (a.airborne == 1) {
-        Play(d, 150);
+        Start_Move_Directly(d, 150);
     } else {
         d.crouching = 0;
-        Play(d, 152);
+        Start_Move_Directly(d, 152);
     }
     return Next::reaction;
 }
@@ -304,14 +299,14 @@ Next Low_Hit(Hit& h) {
         return Next::none;
     if (Low_Throw_Check(h) == Next::end) return Next::end;
     if (h.damage >= 8) {
-        Play(d, 148);
+        Start_Move_Directly(d, 148);
     } else if (a.attack_kind == 9) {
         d.crouching = 0;
-        Play(d, 152);
+        Start_Move_Directly(d, 152);
     } else if (d.crouching == 0) {
-        Play(d, 153);
+        Start_Move_Directly(d, 153);
     } else {
-        Play(d, 159);
+        Start_Move_Directly(d, 159);
     }
     return Next::reaction;
 }
@@ -320,14 +315,14 @@ Next By_Class(Hit& h) {
     switch (h.hit_class) {
     case 0:
         h.a.attack_live = 0;
-        Play(h.d, h.d.crouching == 1 ? 159 : 150);
+        Start_Move_Directly(h.d, h.d.crouching == 1 ? 159 : 150);
         return Next::reaction;
     case 1: return Guardable_Hit(h);
     case 2: return High_Hit(h);
     case 3: return Low_Hit(h);
     case 6:
         h.a.attack_live = 0;
-        Play(h.d, 521);
+        Start_Move_Directly(h.d, 521);
         return Next::reaction;
     case 16:
         h.a.hit_force = 4.5f;
@@ -355,33 +350,33 @@ bool Heavy_Reaction(const Hit& h) {
     const int c = h.hit_class;
     const bool light_force = a.hit_force <= light_force_limit;
     if (d.turn_pending == 1 || h.from_behind) {
-        Play(d, 158);
+        Start_Move_Directly(d, 158);
         d.airborne = 1;
         d.action_lock = 1;
         return false;
     }
     if (d.crouching == 1) {
-        Play(d, light_force ? 157 : 167);
+        Start_Move_Directly(d, light_force ? 157 : 167);
     } else if (Alive(d)) {
         if (n >= 16 && (c == 1 || c == 2)) {
-            if (d.move != 144) Play(d, 172);
+            if (d.move != 144) Start_Move_Directly(d, 172);
         } else if (n >= 10 && c == 3) {
-            Play(d, 173);
+            Start_Move_Directly(d, 173);
         } else if (d.airborne == 1 || a.hit_force >= light_force_limit) {
-            Play(d, light_force ? 171 : 167);
+            Start_Move_Directly(d, light_force ? 171 : 167);
         } else if (d.move != 144) {
-            Play(d, c == 2 ? 171 : 166);
+            Start_Move_Directly(d, c == 2 ? 171 : 166);
         }
     } else if (d.airborne == 0) {
         if (a.attack_damage < 5 && a.in_command_move == 0) {
-            Play(d, 170);
+            Start_Move_Directly(d, 170);
         } else if (c == 2 || (a.attack_damage > 9 && a.in_command_move == 1) || a.super_active == 1) {
-            Play(d, 171);
+            Start_Move_Directly(d, 171);
         } else {
-            Play(d, 157);
+            Start_Move_Directly(d, 157);
         }
     } else if (light_force) {
-        Play(d, 157);
+        Start_Move_Directly(d, 157);
     } else {
         d.move = 167;
         d.frame_cursor = d.move_first_frame[167] + 14;
@@ -397,16 +392,16 @@ void Relaunch_Reaction(const Hit& h) {
     const bool light_force = a.hit_force <= light_force_limit;
     if (Alive(d) && d.move != 176 && d.move != 167) {
         if (turned) {
-            Play(d, 158);
+            Start_Move_Directly(d, 158);
         } else if (!light_force || a.super_active == 1) {
-            Play(d, 167);
+            Start_Move_Directly(d, 167);
         } else {
-            Play(d, h.damage < 10 && a.attack_kind != 4 ? 176 : 157);
+            Start_Move_Directly(d, h.damage < 10 && a.attack_kind != 4 ? 176 : 157);
         }
     } else if (!light_force || a.super_active == 1) {
-        Play(d, 167);
+        Start_Move_Directly(d, 167);
     } else {
-        Play(d, turned ? 158 : 157);
+        Start_Move_Directly(d, turned ? 158 : 157);
     }
 }
 
@@ -503,7 +498,7 @@ void Reaction_Tail(Hit& h) {
         Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, 152));
         Hurt_Voice(h.defender, 0);
         Spark_At_Hit(h.attacker, 8);
-        if (n >= 6 && d.turn_pending == 0 && d.move == 150) Play(d, 154);
+        if (n >= 6 && d.turn_pending == 0 && d.move == 150) Start_Move_Directly(d, 154);
     } else {
         d.push_frames = 0;
         Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, 153));
@@ -554,7 +549,7 @@ void Guarded_End(const Hit& h) {
         // Worn down through the guard.
         Hurt_Voice(h.defender, 1);
         Apply_Root_Anchor(h.defender);
-        Play(d, fall_move);
+        Start_Move_Directly(d, fall_move);
         d.action_lock = 1;
         d.airborne = 1;
     }
@@ -640,8 +635,8 @@ void Throw_Damage(Hit& h) {
     if (a.move == 80 && character_id[At(h.attacker)] == 1 && d.life <= d.pending_damage) {
         Apply_Root_Anchor(h.defender);
         Apply_Root_Anchor(h.attacker);
-        Play(d, 157);
-        Play(a, a.stance == 23 ? 24 : 22);
+        Start_Move_Directly(d, 157);
+        Start_Move_Directly(a, a.stance == 23 ? 24 : 22);
         Reanchor_After_Move(h.defender);
         Reanchor_After_Move(h.attacker);
         return;
@@ -650,7 +645,7 @@ void Throw_Damage(Hit& h) {
     if (held != 0) {
         Apply_Root_Anchor(h.defender);
         Apply_Root_Anchor(h.attacker);
-        Play(d, held);
+        Start_Move_Directly(d, held);
         d.action_lock = 1;
         d.airborne = 1;
         Reanchor_After_Move(h.defender);

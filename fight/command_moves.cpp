@@ -47,12 +47,6 @@ bool Lifts_Off_Ground(int move) {
     return (move >= 194 && move <= 196) || (move >= 270 && move <= 272);
 }
 
-void Start_Opponent_Move(int player, int move) {
-    Fighter& o = Opponent_Of(player);
-    o.move = move;
-    o.frame_cursor = o.move_first_frame[move];
-}
-
 }  // namespace
 
 int Start_Command_Move(int player, int command) {
@@ -154,8 +148,8 @@ int Start_Pending_Move(int player) {
     if (move_pending[p] == 0) return 0;
     const int m = pending_move[p];
     move_pending[p] = 0;
-    if (m == 362) Start_Opponent_Move(player, 432);
-    if (m == 363) Start_Opponent_Move(player, 433);
+    if (m == 362) Start_Move_Directly(Opponent_Of(player), 432);
+    if (m == 363) Start_Move_Directly(Opponent_Of(player), 433);
     Set_Move(player, m, 0);
     return 1;
 }

@@ -11,10 +11,10 @@
 #include "core/flow_state.h"
 #include "fight/fight_camera.h"
 #include "fight/moves.h"
+#include "fight/rankings.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
-#include "screens/screens.h"
 
 namespace {
 

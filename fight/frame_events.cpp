@@ -385,8 +385,7 @@ void See_Through_Drain(int player) {
     if (f.life <= f.pending_damage && round_state == 0) {
         Hurt_Voice(player, 1);
         Apply_Root_Anchor(player);
-        f.move = fall_move;
-        f.frame_cursor = f.move_first_frame[fall_move];
+        Start_Move_Directly(f, fall_move);
         f.action_lock = 1;
         f.airborne = 1;
     }

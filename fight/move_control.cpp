@@ -16,7 +16,6 @@ namespace {
 
 constexpr int missing_move_tries = 3;
 constexpr int stance_family_b = 23;
-constexpr int lying_move = 50;
 constexpr int lying_turning_move = 51;
 constexpr int roll_before_rise = 55;
 constexpr int rise_move = 56;
@@ -40,11 +39,6 @@ int Move_Length(const Fighter& f, int move) {
 }
 
 int Character_Of(int player) { return character_id[static_cast<std::size_t>(player)]; }
-
-void Start_Directly(Fighter& f, int move) {
-    f.move = move;
-    f.frame_cursor = f.move_first_frame[Index(move)];
-}
 
 // The camera framing of a throw: a random wide framing, or the close one for
 // a short throw.
@@ -182,12 +176,17 @@ void Wait_On_Floor(int player, int rise) {
         --f.frame_cursor;
         return;
     }
-    Start_Directly(f, rise);
+    Start_Move_Directly(f, rise);
     f.lying = 0;
     f.getting_up = 1;
 }
 
 }  // namespace
+
+void Start_Move_Directly(Fighter& fighter, int move) {
+    fighter.move = move;
+    fighter.frame_cursor = fighter.move_first_frame[static_cast<std::size_t>(move)];
+}
 
 void Set_Move(int player, int move, int from_first) {
     Fighter& f = Fighter_Of(player);

@@ -55,12 +55,6 @@ constexpr int super_cost = 100;
 bool Free(int player) { return Is_Free_To_Act(player) == 1; }
 bool Crouch_Free(int player) { return Is_Free_To_Act_Crouching(player) == 1; }
 
-// Start a move directly: the move and its own first frame, without Set_Move.
-void Start_Move(Fighter& f, int move) {
-    f.move = move;
-    f.frame_cursor = f.move_first_frame[move];
-}
-
 struct Frame_Input {
     const Player_Input& in;
     bool right_is_forward;
@@ -113,10 +107,10 @@ bool Stance_Toggle(Fighter& f, const Frame_Input& input) {
     const bool toggle = (input.Held(punch1) && input.Pressed(punch2)) || (input.Held(punch2) && input.Pressed(punch1));
     if (!toggle) return false;
     if (f.stance == 0) {
-        if (f.move == 0 || f.move == 22) Start_Move(f, 24);
+        if (f.move == 0 || f.move == 22) Start_Move_Directly(f, 24);
         f.stance = stance_b;
     } else if (f.stance == stance_b) {
-        if (f.move == 23 || f.move == 24) Start_Move(f, 22);
+        if (f.move == 23 || f.move == 24) Start_Move_Directly(f, 22);
         f.stance = 0;
     }
     return true;
@@ -130,7 +124,7 @@ bool Turn_To_Opponent(int player) {
         return false;
     }
     if ((Free(player) || Crouch_Free(player)) && !Is_One_Of(f.move, {9, 21, 3, 4})) {
-        Start_Move(f, f.crouching == 1 ? 36 : 7);
+        Start_Move_Directly(f, f.crouching == 1 ? 36 : 7);
         return true;
     }
     return false;
@@ -143,14 +137,14 @@ bool Power_Charge(int player, const Frame_Input& input) {
     if (charge) {
         if (Free(player)) {
             Apply_Root_Anchor(player);
-            Start_Move(f, 599);
+            Start_Move_Directly(f, 599);
             return true;
         }
         // The charge loops its frames 26..42 while the buttons stay held.
         if (f.move == 599 && f.frame_cursor == f.move_first_frame[599] + 42)
             f.frame_cursor = f.move_first_frame[599] + 26;
     } else if (f.move == 599) {
-        Start_Move(f, f.stance != 0 ? 24 : 22);
+        Start_Move_Directly(f, f.stance != 0 ? 24 : 22);
         f.part_trail_active.fill(0);
         f.part_trail_age.fill(0);
     }
@@ -163,12 +157,12 @@ bool Both_Kicks(int player, const Frame_Input& input) {
     if (!(input.Pressed(kick1) && input.Pressed(kick2))) return false;
     if ((Free(player) || Crouch_Free(player)) && input.in.down_tap_count >= 1) {
         Apply_Root_Anchor(player);
-        Start_Move(f, 597);
+        Start_Move_Directly(f, 597);
         return true;
     }
     if ((Free(player) || Crouch_Free(player)) && input.Forward_Tapped()) {
         Apply_Root_Anchor(player);
-        Start_Move(f, 598);
+        Start_Move_Directly(f, 598);
         return true;
     }
     if ((f.move == 8 || f.move == 35) && Spare_Power(f) >= super_cost) {
@@ -253,7 +247,7 @@ bool Command_Move(int player, Player_Input& in, const Frame_Input& input) {
             if (!Free((player + 1) % 2)) break;
             Set_Move(player, grab.own_move, 1);
             f.in_command_move = 1;
-            Start_Move(o, grab.opponent_move);
+            Start_Move_Directly(o, grab.opponent_move);
             o.action_lock = 1;
             o.airborne = 1;
             Align_For_Throw();
@@ -287,13 +281,13 @@ bool Throw(int player, const Frame_Input& input) {
     Apply_Root_Anchor(player);
     Apply_Root_Anchor(opponent);
     if (opponent_breaks || cpu_breaks) {
-        Start_Move(o, 116);
-        Start_Move(f, 117);
+        Start_Move_Directly(o, 116);
+        Start_Move_Directly(f, 117);
         return true;
     }
     Set_Move(player, throw_move, 1);
     const std::size_t c = Character_Of(player);
-    Start_Move(o, throw_move == 80 ? thrown_by_80[c] : thrown_by_81[c]);
+    Start_Move_Directly(o, throw_move == 80 ? thrown_by_80[c] : thrown_by_81[c]);
     o.action_lock = 1;
     o.airborne = 1;
     Align_For_Throw();
@@ -355,15 +349,15 @@ void Button_Move(int player, const Frame_Input& input) {
 void Crouch(Fighter& f, const Player_Input& in) {
     if (in.down_held >= 1) {
         if (Is_One_Of(f.move, {0, 22, 1, 2, 23, 24, 25, 26, 8}) || (f.move == 9 && f.air_frames > 36)) {
-            Start_Move(f, 30);
+            Start_Move_Directly(f, 30);
         } else if (f.move == 30 && f.frame_cursor == f.move_last_frame[30]) {
-            Start_Move(f, 32);
+            Start_Move_Directly(f, 32);
             f.crouching = 1;
         } else if (f.move == 32 && f.frame_cursor >= f.move_last_frame[32]) {
             f.frame_cursor = f.move_first_frame[32];
         }
     } else if (Is_One_Of(f.move, {30, 32, 35})) {
-        Start_Move(f, 31);
+        Start_Move_Directly(f, 31);
         f.crouching = 0;
     }
 }
@@ -374,7 +368,7 @@ void Guard(Fighter& f) {
     if (f.move == guard_move) {
         f.frame_cursor = Min_Int(f.frame_cursor, f.move_first_frame[guard_move] + 4);
     } else {
-        Start_Move(f, guard_move);
+        Start_Move_Directly(f, guard_move);
         f.guard_slide = 1;
     }
     if (crouched) f.crouching = 1;
@@ -382,8 +376,8 @@ void Guard(Fighter& f) {
 
 void Walk_Move(Fighter& f, bool forward) {
     if (f.move == 32) return;
-    if (f.move == 0 || f.move == 22) Start_Move(f, forward ? 1 : 2);
-    else if (f.move == 23 || f.move == 24) Start_Move(f, forward ? 25 : 26);
+    if (f.move == 0 || f.move == 22) Start_Move_Directly(f, forward ? 1 : 2);
+    else if (f.move == 23 || f.move == 24) Start_Move_Directly(f, forward ? 25 : 26);
 }
 
 void Dash(int player, bool forward) {
@@ -396,7 +390,7 @@ void Dash(int player, bool forward) {
         return;
     }
     Apply_Root_Anchor(player);
-    Start_Move(f, forward ? 3 : 4);
+    Start_Move_Directly(f, forward ? 3 : 4);
     Reanchor_After_Move(player);
 }
 
@@ -440,13 +434,13 @@ void Stand_Still(int player) {
     if (is_human[static_cast<std::size_t>(player)] == 1) f.guard_slide = 0;
     Apply_Root_Anchor(player);
     if (Is_One_Of(f.move, {1, 2, 25, 26})) {
-        Start_Move(f, f.stance != 0 ? 24 : 22);
+        Start_Move_Directly(f, f.stance != 0 ? 24 : 22);
         f.crouching = 0;
         f.airborne = 0;
         f.jump_direction = 0;
         f.getting_up = 0;
     } else if (f.move == 33 || f.move == 34) {
-        Start_Move(f, 32);
+        Start_Move_Directly(f, 32);
     }
     Reanchor_After_Move(player);
 }
@@ -461,13 +455,13 @@ void Jump(int player, const Frame_Input& input) {
     f.facing = f.facing_to_opponent;
     f.turn_pending = 0;
     if (in.left_held < 1 && in.right_held < 1) {
-        Start_Move(f, 9);
+        Start_Move_Directly(f, 9);
         f.jump_direction = 0;
         f.jump_step = {0.0f, 0.0f};
         return;
     }
     const bool forward = (in.left_held >= 1) != input.right_is_forward;
-    Start_Move(f, 21);
+    Start_Move_Directly(f, 21);
     f.jump_direction = forward ? 1 : -1;
     const int a = Wrap_Degrees(forward ? f.facing : f.facing + 180);
     f.jump_step = {1.9f * step_sin[a], 1.9f * step_cos[a]};

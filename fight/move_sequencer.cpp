@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "ai/ai.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/combat.h"
+#include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
 #include "fight/moves.h"
@@ -54,11 +54,6 @@ constexpr float advance_step_scale = 2.0f;
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
 
 int Attack_Value(int player, int frame) { return Timeline_At(player, frame).timeline_attack; }
-
-void Start_Directly(Fighter& f, int move) {
-    f.move = move;
-    f.frame_cursor = f.move_first_frame[Index(move)];
-}
 
 void Anchor_New_Move(int player) {
     Apply_Root_Anchor(player);
@@ -228,7 +223,7 @@ void Clear_Run_Counts(int player) {
     input.right_run_count = 0;
 }
 
-void Start_Idle(Fighter& f) { Start_Directly(f, f.stance == 23 ? 24 : 22); }
+void Start_Idle(Fighter& f) { Start_Move_Directly(f, f.stance == 23 ? 24 : 22); }
 
 // The flags of a running move that both ways back to neutral clear.
 void Clear_Move_Flags(Fighter& f) {
@@ -257,7 +252,7 @@ void Idle_Return(int player, int ended) {
             f.facing = f.facing_to_opponent;
             f.turn_pending = 0;
         } else if (f.turn_pending == 1 && f.facing != f.facing_to_opponent) {
-            Start_Directly(f, turn_move);
+            Start_Move_Directly(f, turn_move);
         } else {
             f.turn_pending = 0;
         }
@@ -283,7 +278,7 @@ void Rush_End(int player) {
 
 void Crouch(int player) {
     Fighter& f = Fighter_Of(player);
-    Start_Directly(f, crouch_move);
+    Start_Move_Directly(f, crouch_move);
     f.crouching = 1;
     f.guard_slide = 0;
     f.action_lock = 0;
@@ -319,11 +314,11 @@ void End_Move(int player, int m) {
     Fighter& f = Fighter_Of(player);
     switch (end_rules[Index(m)]) {
     case End_Rule::idle_return: Idle_Return(player, m); break;
-    case End_Rule::restart_zero: Start_Directly(f, 0); break;
-    case End_Rule::restart_same: Start_Directly(f, m); break;
+    case End_Rule::restart_zero: Start_Move_Directly(f, 0); break;
+    case End_Rule::restart_same: Start_Move_Directly(f, m); break;
     case End_Rule::hold_win_pose: f.frame_cursor = f.move_last_frame[Index(m)]; break;
     case End_Rule::restart_18: f.frame_cursor = f.move_first_frame[Index(18)]; break;
-    case End_Rule::restart_23: Start_Directly(f, 23); break;
+    case End_Rule::restart_23: Start_Move_Directly(f, 23); break;
     case End_Rule::crouch: Crouch(player); break;
     case End_Rule::cpu_wait_then_turn_crouch:
         cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
@@ -345,11 +340,11 @@ void End_Move(int player, int m) {
         }
         break;
     case End_Rule::lying:
-        Start_Directly(f, 50);
+        Start_Move_Directly(f, 50);
         Down_Get_Up(player);
         break;
     case End_Rule::lying_turning:
-        Start_Directly(f, 51);
+        Start_Move_Directly(f, 51);
         Down_Get_Up_Turning(player);
         break;
     case End_Rule::rise_done: {
@@ -637,7 +632,7 @@ void Advance_Move(int player) {
 
     // A fighter knocked out while on its feet falls once it is free.
     if (round_state >= 1 && f.life < 1 && (Is_Free_To_Act(player) == 1 || Is_Free_To_Act_Crouching(player) == 1)) {
-        Start_Directly(f, knock_out_fall_move);
+        Start_Move_Directly(f, knock_out_fall_move);
         f.action_lock = 1;
         f.airborne = 1;
     }

@@ -73,6 +73,8 @@ inline constexpr int voice_cues_reduced = 1;
 inline constexpr int last_timeline_frame = 13500;
 
 void Set_Move(int player, int move, int from_first);
+// Starts a move at its own first frame, without Set_Move's rules.
+void Start_Move_Directly(Fighter& fighter, int move);
 int Fallback_Move(int player, int move);
 int Is_Free_To_Act(int player);
 int Is_Free_To_Act_Crouching(int player);

@@ -1,6 +1,7 @@
 // Round flow: the round and fight-frame globals, fight set-up with the round
-// clock and its judgement, match end and the arcade ladder, the fight frame
-// itself, and the gauges and in-fight overlay.
+// clock and its judgement, match end and the arcade ladder, the gauges and
+// the in-fight overlay. The fight mode's frame, which reads people's input
+// and runs the CPU sides, is in match/.
 #pragma once
 
 #include <array>
@@ -73,23 +74,14 @@ int Final_Boss_Fade(int player);
 void Setup_Demo_Match();
 
 // ---------------------------------------------------------------------------
-// Fight frame: draw the last state, then update it.
-void Run_Fight_Screen();
-// Test-only: 1 lets the CPU play the human sides too (the long headless runs).
-extern int cpu_plays_human_sides;
-
-// ---------------------------------------------------------------------------
 // Gauges and overlay. The gauges move only on drawn fight frames.
 void Update_Gauges();
 // Cuts pending damage to life, then draws both life bars.
 void Draw_Life_Gauges();
-// Draws and updates the fight screen; the parts the continue screen and the
-// replay share are public.
-void Draw_Fight_Frame();
-void Fight_Frame();
-void Draw_Fight_Background();
-void Draw_Fighters();
 // The winner strikes its win pose and the loser lies down.
+inline constexpr int win_move_a = 12;
+inline constexpr int win_move_b = 13;
+inline constexpr int lying_move = 50;
 void Start_Win_Pose();
 void Draw_Fight_Hud();
 void Draw_Power_Gauges();

@@ -4,17 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ai/ai.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
+#include "fight/rankings.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
-#include "screens/screens.h"
 
 int round_winner = 0;
 int round_state = 0;
@@ -90,8 +90,7 @@ void Reset_Fighter_For_Round(Fighter& f) {
     f.pending_damage = 0;
     f.drain_delay = 0;
     f.first_hit_pending = 1;
-    f.move = 0;
-    f.frame_cursor = f.move_first_frame[0];
+    Start_Move_Directly(f, 0);
     f.grab_repeats = f.hold_repeats = f.stance = f.turn_pending = f.lying = f.see_through = 0;
     f.action_lock = f.crouching = f.airborne = f.jump_direction = f.getting_up = f.floored = 0;
     f.down_invulnerable = f.attack_live = f.camera_variant = f.in_command_move = f.chain_queued = 0;
@@ -150,7 +149,7 @@ void Match_Won_By(int winner) {
     } else {
         game_mode = MODE_CONTINUE;
         continue_count = 0;
-        Enter_Continue(loser);
+        continue_setup_side = loser;
         Rank_Wins(loser);
     }
     if (ladder_stage == ladder_length) {
@@ -334,6 +333,22 @@ void End_Match() {
         return;
     }
     Match_Won_By(won_0 ? 0 : 1);
+}
+
+// The winner strikes its win pose and the loser lies down.
+void Start_Win_Pose() {
+    win_pose_kind = frame_counter % 3 + 2;
+    camera_paths[0].current_frame = 0;
+    const int w = round_winner;
+    Fighter& winner = Fighter_Of(w);
+    Fighter& loser = Opponent_Of(w);
+    int move = win_pose_kind == 2 ? win_move_a : win_move_b;
+    if (win_pose_kind == 4) move = winner.rounds_won % 2 == 0 ? win_move_a : win_move_b;
+    if (character_id[Index(w)] == 7 && move == win_move_a) win_pose_kind = 4;
+    if (character_id[Index(w)] == 4 && move == win_move_b) win_pose_kind = 3;
+    Start_Move_Directly(winner, move);
+    winner.action_lock = 0;
+    Start_Move_Directly(loser, lying_move);
 }
 
 void Setup_Cpu_Opponent() {

@@ -18,5 +18,7 @@ void Idle_Frame();
 void Display_Window();
 void Reshape_Window(int width, int height);
 void Check_System_Keys();
+// Sets the continue screen up when the fight's match end asked for it.
+void Set_Up_Asked_Continue();
 // The side whose character's stage and music a match uses.
 int Stage_Side();

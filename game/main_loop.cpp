@@ -2,9 +2,10 @@
 #include "assets/assets.h"
 #include "core/file_names.h"
 #include "fight/fight.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
-#include "game/game.h"
+#include "match/match.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
 
@@ -94,6 +95,13 @@ void Check_Fight_Music() {
 
 }  // namespace
 
+void Set_Up_Asked_Continue() {
+    if (continue_setup_side < 0) return;
+    const int side = continue_setup_side;
+    continue_setup_side = -1;
+    Enter_Continue(side);
+}
+
 int Stage_Side() {
     if (is_human[0] == 0) return 0;
     if (is_human[1] == 0) return 1;
@@ -168,6 +176,7 @@ void Idle_Frame() {
         case MODE_OPTIONS: Options_Mode(); break;
         default: break;  // 6 and unknown modes only count, poll and wait
     }
+    Set_Up_Asked_Continue();
     // Frame-counted timers mean time only when every frame takes its period:
     // a screen that did not pace itself is paced here.
     if (!frame_paced) Pace_Unpaced_Screen();

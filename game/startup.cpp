@@ -5,9 +5,10 @@
 #include "assets/assets.h"
 #include "core/file_names.h"
 #include "fight/fight.h"
+#include "fight/rankings.h"
+#include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
-#include "game/game.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
 

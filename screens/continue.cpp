@@ -10,6 +10,7 @@
 #include "fight/effects.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
+#include "match/match.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
 

@@ -22,19 +22,6 @@ void Options_Mode();
 void Show_Versus_Screen();
 
 // ---------------------------------------------------------------------------
-// Ranking tables: top ten and one row pushed out, best first; kept while
-// the program runs, never saved.
-inline constexpr int ranking_rows = 11;
-extern std::array<std::int16_t, ranking_rows> wins_ranking_character;
-extern std::array<std::int16_t, ranking_rows> wins_ranking_wins;
-extern std::array<std::int16_t, ranking_rows> time_ranking_character;
-extern std::array<std::int16_t, ranking_rows> time_ranking_time;
-// Enters the player's win streak and clears it.
-void Rank_Wins(int player);
-// Enters the round time; the rank 1..5 it took, or 0.
-int Rank_Time(int player);
-
-// ---------------------------------------------------------------------------
 // Continue screen set-up, for the side that lost.
 void Enter_Continue(int loser);
 

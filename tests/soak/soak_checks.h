@@ -19,6 +19,7 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/rankings.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
 #include "tests/soak/soak_script.h"

@@ -27,6 +27,7 @@
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "core/test_hooks.h"
 #include "fight/fight.h"
 #include "game/game.h"
 #include "graphics/gl_recording.h"
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
                      fake_platform().debug_output.c_str());
         return 2;
     }
-    cpu_plays_human_sides = 1;
+    test_hooks.cpu_plays_human_sides = 1;
 
     soak::Script script(options.seed);
     soak::Checker checker(options.seed, options.quiet);

@@ -1,4 +1,5 @@
 #include "core/flow_state.h"
+#include "fight/rankings.h"
 #include "tests/support/fight_state_hash.h"
 
 #include <cstring>
@@ -103,6 +104,7 @@ void Reset_Fight_World() {
     distance_point = {};
     turn_block_frames = {};
     round_state = round_winner = round_finished = 0;
+    continue_setup_side = -1;
     intro_shot = -1;
     intro_counter = joining_player = join_countdown = white_flash_frames = skip_next_swap = darken_state = 0;
     scene_brightness = 255;

@@ -14,6 +14,7 @@
 
 #include "ai/cpu_internal.h"
 #include "core/flow_state.h"
+#include "fight/rankings.h"
 #include "screens/screens.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_invariants.h"

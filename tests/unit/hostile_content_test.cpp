@@ -22,6 +22,7 @@
 #include "core/file_names.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/rankings.h"
 #include "game/game.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"

@@ -78,7 +78,7 @@ TEST_F(Match_End, WhatFollowsTheLastRound) {
         is_human = c.humans;
         ladder_stage = c.stage;
         demo_match = c.demo;
-        continue_side = -1;
+        continue_setup_side = -1;
         End_Match();
         SCOPED_TRACE(c.what);
         EXPECT_EQ(game_mode, c.mode);
@@ -87,8 +87,8 @@ TEST_F(Match_End, WhatFollowsTheLastRound) {
         EXPECT_EQ(fighters[0].win_streak, c.streaks_after[0]);
         EXPECT_EQ(fighters[1].win_streak, c.streaks_after[1]);
         EXPECT_EQ(staff_roll_setup_pending, c.staff_roll);
+        EXPECT_EQ(continue_setup_side, c.continue_side);
         if (c.mode == MODE_CONTINUE) {
-            EXPECT_EQ(continue_side, c.continue_side);
             EXPECT_EQ(continue_count, 0);
         }
         if (c.mode == MODE_TITLE) {

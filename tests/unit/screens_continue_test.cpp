@@ -36,6 +36,8 @@ protected:
         fighters[0].rounds_won = 1;
         Forget_Sounds();
         End_Match();
+        ASSERT_EQ(continue_setup_side, 0);
+        Set_Up_Asked_Continue();
         ASSERT_EQ(game_mode, MODE_CONTINUE);
         ASSERT_EQ(continue_side, 0);
     }

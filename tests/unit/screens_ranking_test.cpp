@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/flow_state.h"
+#include "fight/rankings.h"
 #include "tests/unit/screens_fixture.h"
 
 namespace {

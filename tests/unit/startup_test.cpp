@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/flow_state.h"
+#include "fight/rankings.h"
 #include "game/game.h"
 #include "graphics/gl_recording.h"
 #include "graphics/graphics.h"

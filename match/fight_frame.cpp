@@ -1,27 +1,26 @@
-// The fight screen. Each call first draws the state the previous logic step
-// left, then runs one logic step and moves the camera, so the picture always
-// trails the state by one frame. Drawing changes state too (the darkening,
+// The fight mode's frame. Each call first draws the state the previous logic
+// step left, then runs one logic step and moves the camera, so the picture
+// always trails the state by one frame. Drawing changes state too (the darkening,
 // the gauges, effect ageing, the loser held down during the win pose): a
 // frame the pacer skips moves none of them.
 #include "ai/ai.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "core/test_hooks.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
+#include "fight/rankings.h"
 #include "fight/replay.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
+#include "match/match.h"
 #include "platform/platform.h"
-#include "screens/screens.h"
 
 namespace {
 
-constexpr int win_move_a = 12;
-constexpr int win_move_b = 13;
-constexpr int lying_move = 50;
 constexpr int ko_fall_move = 170;
 
 std::size_t Index(int player) { return static_cast<std::size_t>(player); }
@@ -51,19 +50,14 @@ bool Stance_Switch_Asked(int player) {
     return (in.button_held[0] >= 1 && in.button_pressed[2] >= 1) || (in.button_held[1] >= 1 && in.button_pressed[0] >= 1);
 }
 
-void Start_Move(Fighter& fighter, int move) {
-    fighter.move = move;
-    fighter.frame_cursor = fighter.move_first_frame[Index(move)];
-}
-
 void Intro_Stance_Switch(int player) {
     if (!Stance_Switch_Asked(player)) return;
     Fighter& fighter = Fighter_Of(player);
     if (fighter.stance == 0) {
-        if (fighter.move == 0 || fighter.move == 22) Start_Move(fighter, 24);
+        if (fighter.move == 0 || fighter.move == 22) Start_Move_Directly(fighter, 24);
         fighter.stance = 23;
     } else if (fighter.stance == 23) {
-        if (fighter.move == 23 || fighter.move == 24) Start_Move(fighter, 22);
+        if (fighter.move == 23 || fighter.move == 24) Start_Move_Directly(fighter, 22);
         fighter.stance = 0;
     }
 }
@@ -198,7 +192,7 @@ void Live_Frame() {
     for (int p = 0; p < 2; ++p) {
         Read_Command_Input(p);
         if (Plays_For_Match(p)) {
-            if (cpu_plays_human_sides != 0 && Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
+            if (test_hooks.cpu_plays_human_sides != 0 && Opponent_Of(p).freezes_opponent == 0) Cpu_Control(p, character_id[Index(p)]);
             continue;
         }
         Join_Test(p, true);
@@ -335,23 +329,6 @@ void Draw_Fighter_Alone(int player) {
 
 }  // namespace
 
-int cpu_plays_human_sides = 0;
-
-void Start_Win_Pose() {
-    win_pose_kind = frame_counter % 3 + 2;
-    camera_paths[0].current_frame = 0;
-    const int w = round_winner;
-    Fighter& winner = Fighter_Of(w);
-    Fighter& loser = Opponent_Of(w);
-    int move = win_pose_kind == 2 ? win_move_a : win_move_b;
-    if (win_pose_kind == 4) move = winner.rounds_won % 2 == 0 ? win_move_a : win_move_b;
-    if (character_id[Index(w)] == 7 && move == win_move_a) win_pose_kind = 4;
-    if (character_id[Index(w)] == 4 && move == win_move_b) win_pose_kind = 3;
-    Start_Move(winner, move);
-    winner.action_lock = 0;
-    Start_Move(loser, lying_move);
-}
-
 void Fight_Frame() {
     if (intro_shot != -1 || intro_counter >= 1) {
         Round_Intro();
@@ -417,7 +394,7 @@ void Draw_Fighters() {
         Second_Pass_Hook();
         Update_Swing_Chains(w);
         Draw_Fighter_Alone(w);
-        Start_Move(Opponent_Of(w), lying_move);
+        Start_Move_Directly(Opponent_Of(w), lying_move);
     } else if (!Round_Replay_Playing() && intro_shot == -1 && intro_counter < 1 && demo_match == 0) {
         Draw_Shadow_And_Pose(0);
         Draw_Shadow_And_Pose(1);

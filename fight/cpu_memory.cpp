@@ -1,9 +1,11 @@
-// The CPU's memory of past exchanges: what hit this side and which of its
-// own commands were beaten, fed by hit resolution.
+// What the fight and the CPU opponent share: the CPU's attack timing, which
+// the fight sets per ladder stage and after hits, and its memory of past
+// exchanges (what hit this side and which of its own commands were beaten),
+// fed by hit resolution.
 #include <algorithm>
 #include <cstddef>
 
-#include "ai/ai.h"
+#include "fight/cpu_memory.h"
 #include "platform/platform.h"
 
 std::array<int, 2> cpu_random{};
@@ -11,11 +13,9 @@ int cpu_tick = 0;
 std::array<int, 2> cpu_attack_wait{};
 std::array<int, 2> cpu_attack_interval{70, 70};
 std::array<int, 2> cpu_attack_interval_base{70, 70};
-std::array<int, 2> cpu_down_hold{};
 Cpu_History cpu_action_history{};
 Cpu_History cpu_command_history{};
 Cpu_History cpu_stance_history{};
-Cpu_History cpu_posted_commands{};
 std::array<int, 2> cpu_last_command{};
 std::array<int, 2> cpu_last_stance{};
 
