@@ -81,8 +81,6 @@ float Height_For_Distance(float wanted) {
     return wanted > live_distance ? static_cast<float>((D{wanted} - 15.0) / 2.6) : 0.0f;
 }
 
-bool Round_Replay_Playing() { return round_replay_on >= 1 && round_replay_wait >= 50; }
-
 void End_Intro_Shot() {
     intro_shot = -1;
     intro_counter = 1;

@@ -97,15 +97,6 @@ int Blink_Phase() {
     return 2;
 }
 
-bool Round_Replay_Playing() { return round_replay_on >= 1 && round_replay_wait >= 50; }
-
-int Rounds_Played() { return fighters[0].rounds_won + fighters[1].rounds_won; }
-
-bool Is_Final_Round() {
-    const int r = Rounds_Played();
-    return rounds_to_win == 1 || (rounds_to_win == 2 && r == 2) || (rounds_to_win == 3 && r == 4);
-}
-
 void Draw_Round_Lamps() {
     for (int p = 0; p < 2; ++p) {
         const Fighter& f = Fighter_Of(p);

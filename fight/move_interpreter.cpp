@@ -104,15 +104,8 @@ int Pick_Command_Slot(Fighter& f, const Frame_Input& input, int id) {
 
 // Returns true when the stance toggle applied (the call then ends).
 bool Stance_Toggle(Fighter& f, const Frame_Input& input) {
-    const bool toggle = (input.Held(punch1) && input.Pressed(punch2)) || (input.Held(punch2) && input.Pressed(punch1));
-    if (!toggle) return false;
-    if (f.stance == 0) {
-        if (f.move == 0 || f.move == 22) Start_Move_Directly(f, 24);
-        f.stance = stance_b;
-    } else if (f.stance == stance_b) {
-        if (f.move == 23 || f.move == 24) Start_Move_Directly(f, 22);
-        f.stance = 0;
-    }
+    if (!Stance_Switch_Asked(input.in)) return false;
+    Switch_Stance(f);
     return true;
 }
 
@@ -487,6 +480,21 @@ void Movement(int player, const Frame_Input& input) {
 }
 
 }  // namespace
+
+bool Stance_Switch_Asked(const Player_Input& in) {
+    const Frame_Input input{in, false};
+    return (input.Held(punch1) && input.Pressed(punch2)) || (input.Held(punch2) && input.Pressed(punch1));
+}
+
+void Switch_Stance(Fighter& f) {
+    if (f.stance == 0) {
+        if (f.move == 0 || f.move == 22) Start_Move_Directly(f, 24);
+        f.stance = stance_b;
+    } else if (f.stance == stance_b) {
+        if (f.move == 23 || f.move == 24) Start_Move_Directly(f, 22);
+        f.stance = 0;
+    }
+}
 
 void Interpret_Fighter_Input(int player) {
     if (player < 0 || player > 1) return;

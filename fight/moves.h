@@ -10,6 +10,8 @@
 
 #include "fight/fighter.h"
 
+struct Player_Input;
+
 // Move-number tests the fight code asks everywhere: one of a list, or
 // inside a range of numbers (both ends included).
 inline bool Is_One_Of(int value, std::initializer_list<int> values) {
@@ -73,6 +75,10 @@ inline constexpr int voice_cues_reduced = 1;
 inline constexpr int last_timeline_frame = 13500;
 
 void Set_Move(int player, int move, int from_first);
+// Holding one punch and pressing the other asks to switch the stance.
+bool Stance_Switch_Asked(const Player_Input& in);
+// Stance 0 and 23 trade places, and a standing or stance-turn move turns with them.
+void Switch_Stance(Fighter& fighter);
 // Starts a move at its own first frame, without Set_Move's rules.
 void Start_Move_Directly(Fighter& fighter, int move);
 int Fallback_Move(int player, int move);

@@ -51,6 +51,13 @@ extern int first_attack_caption_frames;
 extern int reversal_caption;
 extern int reversal_caption_frames;
 
+// The round-end replay is on screen (it waits 50 frames before it plays).
+bool Round_Replay_Playing();
+int Rounds_Played();
+// The round announced as the last one: the next round won ends the match
+// whoever wins it.
+bool Is_Final_Round();
+
 // ---------------------------------------------------------------------------
 // Fight set-up, round timer and round end.
 void Reset_Fighter_Counters();

@@ -160,6 +160,15 @@ void Match_Won_By(int winner) {
 
 }  // namespace
 
+bool Round_Replay_Playing() { return round_replay_on >= 1 && round_replay_wait >= 50; }
+
+int Rounds_Played() { return fighters[0].rounds_won + fighters[1].rounds_won; }
+
+bool Is_Final_Round() {
+    const int r = Rounds_Played();
+    return rounds_to_win == 1 || (rounds_to_win == 2 && r == 2) || (rounds_to_win == 3 && r == 4);
+}
+
 void Reset_Fighter_Counters() {
     // The character load that follows sets the jiggle and chain flags again.
     for (Fighter& fighter : fighters) {

@@ -27,39 +27,12 @@ std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 
 Player_Input& Input_Of(int player) { return player_input[Index(player)]; }
 
-int Rounds_Played() { return fighters[0].rounds_won + fighters[1].rounds_won; }
-
-// The round announced as the last one: the next round won ends the match
-// whoever wins it.
-bool Is_Final_Round() {
-    const int r = Rounds_Played();
-    return rounds_to_win == 1 || (rounds_to_win == 2 && r == 2) || (rounds_to_win == 3 && r == 4);
-}
-
-bool Round_Replay_Playing() { return round_replay_on >= 1 && round_replay_wait >= 50; }
-
 // A side still fighting for the match: a person whose opponent has not yet
 // won it. Every other side is driven by the CPU and may take a challenger.
 bool Plays_For_Match(int player) { return is_human[Index(player)] == 1 && Opponent_Of(player).rounds_won < rounds_to_win; }
 
-// Holding one punch and pressing the other switches the stance. The held
-// flags run punch1, punch2, kick1, kick2; the pressed ones punch1, kick1,
-// punch2, kick2.
-bool Stance_Switch_Asked(int player) {
-    const Player_Input& in = Input_Of(player);
-    return (in.button_held[0] >= 1 && in.button_pressed[2] >= 1) || (in.button_held[1] >= 1 && in.button_pressed[0] >= 1);
-}
-
 void Intro_Stance_Switch(int player) {
-    if (!Stance_Switch_Asked(player)) return;
-    Fighter& fighter = Fighter_Of(player);
-    if (fighter.stance == 0) {
-        if (fighter.move == 0 || fighter.move == 22) Start_Move_Directly(fighter, 24);
-        fighter.stance = 23;
-    } else if (fighter.stance == 23) {
-        if (fighter.move == 23 || fighter.move == 24) Start_Move_Directly(fighter, 22);
-        fighter.stance = 0;
-    }
+    if (Stance_Switch_Asked(Input_Of(player))) Switch_Stance(Fighter_Of(player));
 }
 
 // A challenger pressing start on a side no person plays. Returns 1 when the

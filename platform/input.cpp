@@ -24,9 +24,6 @@ constexpr std::array<std::array<std::int16_t, 8>, 2> default_key_codes{{
 }};
 constexpr std::array<std::array<std::int16_t, 2>, 2> default_extra_key_codes{{{'W', 'S'}, {'O', 'L'}}};
 
-// Logical button i keeps its pressed flag in this slot of button_pressed.
-constexpr std::array<int, 4> pressed_slot{0, 2, 1, 3};
-
 // The counters only count down; stopping at a floor keeps a long-idle
 // counter from wrapping round to a value that reads as a fresh tap.
 void Count_Down(std::int16_t& counter) {
@@ -123,7 +120,7 @@ void Read_Player_Input(int player) {
     }
 
     for (std::size_t b = 0; b < 4; ++b) {
-        const auto slot = static_cast<std::size_t>(pressed_slot[b]);
+        const std::size_t slot = pressed_slot[b];
         std::int16_t& was_held = source.button_was_held[slot];
         if ((pad & button_masks[p][b]) != 0) {
             was_held = 0;

@@ -151,6 +151,8 @@ struct Player_Input {
 static_assert(sizeof(Player_Input) == 34 * 2);
 
 extern std::array<Player_Input, 2> player_input;
+// Logical button i keeps its pressed flag in this slot of button_pressed.
+inline constexpr std::array<std::size_t, 4> pressed_slot{0, 2, 1, 3};
 
 inline constexpr int input_device_keyboard_only = 998;
 inline constexpr int input_device_none = 999;

@@ -12,6 +12,7 @@
 #include "graphics/graphics.h"
 #include "match/match.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int continue_side = 0;
@@ -20,8 +21,6 @@ int continue_warning_pending = 0;
 int second_tick_count = 0;
 
 namespace {
-
-std::size_t At(int player) { return static_cast<std::size_t>(player); }
 
 constexpr int frames_per_tick = 65;
 constexpr int menu_channel = 4;
@@ -40,13 +39,6 @@ constexpr int continue_right = 26;
 constexpr int first_count_digit = 10;
 constexpr int background_phase_0 = 400;
 constexpr int background_phase_1 = 401;
-
-bool Any_Button_Pressed(const Player_Input& in) {
-    for (std::int16_t pressed : in.button_pressed) {
-        if (pressed >= 1) return true;
-    }
-    return false;
-}
 
 // The loser takes up the fight again against the same opponent.
 void Continue_Fight(int loser) {

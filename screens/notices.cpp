@@ -6,6 +6,7 @@
 #include "core/flow_state.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int notice_frames = 0;
@@ -16,10 +17,6 @@ namespace {
 constexpr int header_sprite = 0;
 constexpr int hardware_sprite = 1;
 constexpr int shade_sprite = 2;
-
-// A 60-frame fade at 4.25 a frame reaches 255 exactly on its last frame.
-int Fade_In_Level(int frames_in) { return static_cast<int>(std::max(255.0 - 4.25 * frames_in, 0.0)); }
-int Fade_Out_Level(int frames_in) { return static_cast<int>(std::min(4.25 * frames_in, 255.0)); }
 
 void Draw_Shade(int level) {
     Blend_Normal();

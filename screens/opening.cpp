@@ -15,6 +15,7 @@
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int opening_setup_pending = 1;
@@ -85,21 +86,12 @@ void Draw_Full_Shade(int level) {
     Draw_Sprite_Scaled_Sized_Shade(white_sprite, 0, 0, 320, 240, static_cast<std::uint16_t>(level));
 }
 
-int Fade_In_Level(int frames_in) { return static_cast<int>(std::max(255.0 - 4.25 * frames_in, 0.0)); }
-int Fade_Out_Level(int frames_in) { return static_cast<int>(std::min(4.25 * frames_in, 255.0)); }
-
 [[noreturn]] void Logo_Pictures_Missing() {
     Debug_Output("051");
     std::printf("Demo Raster Error, file not found");
     std::fflush(stdout);
     Before_Exit_Hook();
     End_Process(51);
-}
-
-void Read_Both_Players() {
-    for (int p = 0; p < 2; ++p) {
-        Read_Screen_Command_Input(p);
-    }
 }
 
 void Logo_Frame() {

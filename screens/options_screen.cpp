@@ -33,10 +33,6 @@ constexpr int first_letter_sprite = 29;  // 4 per player: a, b, c, d
 constexpr std::array<int, options_row_count> label_sprites{11, 12, 13, 14, 16, 17, 15, 28, 37, 38, 39, 40, 18};
 
 constexpr std::array<std::uint16_t, 4> raw_button_bits{0x10, 0x20, 0x40, 0x80};
-// Logical buttons punch1, punch2, kick1, kick2 keep their pressed flags in
-// these slots of button_pressed.
-constexpr std::array<std::size_t, 4> pressed_slot{0, 2, 1, 3};
-
 int Row_Y(int row) { return 32 + 15 * row; }
 
 // Steps a setting by `step`; past `high` it starts again at `wrap_high`, below

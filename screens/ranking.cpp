@@ -13,6 +13,7 @@
 #include "graphics/graphics.h"
 #include "match/match.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int ranking_setup_pending = 0;
@@ -138,18 +139,13 @@ void Setup_Ranking() {
     Set_Frame_Rate(65);
 }
 
-// The screen acts on no key; reading keeps start current for the coin
-// logic, which in free play takes start as a coin.
-void Read_Both_Players() {
-    for (int p = 0; p < 2; ++p) {
-        Read_Screen_Command_Input(p);
-    }
-}
 
 }  // namespace
 
 void Ranking_Mode() {
     if (ranking_setup_pending == 1) Setup_Ranking();
+    // The screen acts on no key; reading keeps start current for the coin
+    // logic, which in free play takes start as a coin.
     if (free_play == 1) Read_Both_Players();
     if (ranking_frames < ranking_screen_frames) {
         ranking_frames += 1;

@@ -10,6 +10,7 @@
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int roster_size = 10;
@@ -19,8 +20,6 @@ std::array<int, 2> select_slide{};
 std::array<int, 2> select_previous_character{};
 
 namespace {
-
-std::size_t At(int player) { return static_cast<std::size_t>(player); }
 
 constexpr int menu_channel = 4;
 constexpr int cursor_sound = 148;
@@ -60,13 +59,6 @@ void Apply_Rule_C(int p) {
 bool Needs_Default(int p) {
     const int own = selection[At(p)];
     return is_human[At(p)] == 1 && (character_id[At(p)] == boss_character || own < 0 || own >= 2 * second_costume);
-}
-
-bool Any_Button_Pressed(const Player_Input& in) {
-    for (std::int16_t pressed : in.button_pressed) {
-        if (pressed >= 1) return true;
-    }
-    return false;
 }
 
 void Join(int p) {

@@ -10,13 +10,12 @@
 #include "fight/fight.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int attract_step = 1;
 
 namespace {
-
-std::size_t At(int player) { return static_cast<std::size_t>(player); }
 
 constexpr int menu_channel = 4;
 constexpr int credit_paid_sound = 147;
