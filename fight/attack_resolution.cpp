@@ -143,9 +143,10 @@ Next Counter_Check(const Hit& h) {
 struct Throw_Row {
     std::array<int, 4> characters;  // -1 pads
     int move;
-    int attacker_move;  // 0: no throw (the row re-launches the attacker instead)
+    int attacker_move;
     int defender_move;
-    bool low;           // a crouching-only blow's throw
+    bool low;              // a crouching-only blow's throw
+    bool relaunch = false; // no throw: the row re-launches the attacker instead
 };
 
 constexpr int relaunch_move = 270;
@@ -158,7 +159,7 @@ constexpr std::array<Throw_Row, 19> throw_rows = {{
     {{7, 12, -1, -1}, 273, 367, 437, false},
     {{10, -1, -1, -1}, 273, 367, 437, false},
     {{2, -1, -1, -1}, 197, 360, 430, false},
-    {{2, -1, -1, -1}, 273, 0, 0, false},
+    {{2, -1, -1, -1}, 273, 0, 0, false, true},
     {{4, -1, -1, -1}, 273, 369, 439, false},
     {{4, -1, -1, -1}, 274, 370, 440, false},
     {{0, 11, 14, -1}, 273, 341, 411, false},
@@ -204,7 +205,7 @@ Next Throw_Check(const Hit& h) {
 
     const float height_gap = std::fabs(body_centre[At(h.defender)].y - body_centre[At(h.attacker)].y);
     if (h.d.action_lock == 1 || height_gap < 4.0f) {
-        if (row->attacker_move == 0) {
+        if (row->relaunch) {
             Apply_Root_Anchor(h.attacker);
             Set_Move(h.attacker, relaunch_move, 1);
             Reanchor_After_Move(h.attacker);

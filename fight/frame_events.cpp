@@ -105,64 +105,72 @@ void Set_Class_And_Damage(Fighter& f, int kind) {
     }
 }
 
-// The short cue map: a cue's sound id, or one of the two markers below.
-constexpr int cue_attack_voice = -1;
-constexpr int cue_effect_channel = 1000;  // added to an id that plays on the effect channel
+// What a cue plays: a sound on the fighter's voice channel or on its effect
+// channel, the attack voice, or nothing.
+enum class Cue_Kind { voice, effect, attack_voice, nothing };
+struct Cue_Sound {
+    Cue_Kind kind;
+    int id;
+};
+constexpr Cue_Sound Voice(int id) { return {Cue_Kind::voice, id}; }
+constexpr Cue_Sound Effect(int id) { return {Cue_Kind::effect, id}; }
+constexpr Cue_Sound cue_attack_voice{Cue_Kind::attack_voice, 0};
+constexpr Cue_Sound cue_nothing{Cue_Kind::nothing, 0};
 
-constexpr int Reduced_Cue_Sound(int cue) {
-    if (cue >= 1 && cue <= 6) return cue - 1;
-    if (cue >= 25 && cue <= 27) return cue - 3;
-    if (cue >= 82 && cue <= 85) return cue - 22;
+// The short cue map.
+constexpr Cue_Sound Reduced_Cue_Sound(int cue) {
+    if (cue >= 1 && cue <= 6) return Voice(cue - 1);
+    if (cue >= 25 && cue <= 27) return Voice(cue - 3);
+    if (cue >= 82 && cue <= 85) return Voice(cue - 22);
     switch (cue) {
-    case 15: return 14;
-    case 23: return 20;
-    case 29: return 26;
-    case 31: return 28;
-    case 32: return 29;
-    case 61: return 48;
-    case 62: return 49;
-    case 64: return 51;
-    case 65: return 52;
-    case 141: return 92;
-    case 161: return 108;
-    case 162: return 110;
-    case 163: return 113;
-    case 185: return 119;
-    case 201: return cue_effect_channel + 159;
-    case 202: return cue_effect_channel + 158;
-    case 204: return cue_effect_channel + 155;
+    case 15: return Voice(14);
+    case 23: return Voice(20);
+    case 29: return Voice(26);
+    case 31: return Voice(28);
+    case 32: return Voice(29);
+    case 61: return Voice(48);
+    case 62: return Voice(49);
+    case 64: return Voice(51);
+    case 65: return Voice(52);
+    case 141: return Voice(92);
+    case 161: return Voice(108);
+    case 162: return Voice(110);
+    case 163: return Voice(113);
+    case 185: return Voice(119);
+    case 201: return Effect(159);
+    case 202: return Effect(158);
+    case 204: return Effect(155);
     default: return cue_attack_voice;
     }
 }
 
-constexpr int cue_nothing = -2;
-
-// The long map of the full voice set.
-constexpr int Full_Cue_Sound(int cue) {
+// The long map of the full voice set: the sound of a range's first cue, the
+// next cues taking the next sounds.
+constexpr Cue_Sound Full_Cue_Sound(int cue) {
     struct Range {
-        int first, last, sound;
+        int first, last;
+        Cue_Sound sound;
     };
     constexpr std::array<Range, 22> ranges = {{
-        {1, 15, 0},     {21, 32, 18},   {33, 35, 169},  {41, 49, 34},   {61, 68, 48},   {69, 69, 172},
-        {81, 85, 59},   {101, 105, 66}, {106, 106, 173}, {121, 124, 75}, {125, 128, 81}, {129, 130, 86},
-        {131, 131, 85}, {141, 151, 92}, {161, 161, 108}, {162, 162, 110}, {163, 164, 113}, {181, 188, 115},
-        {201, 201, cue_effect_channel + 159}, {202, 202, cue_effect_channel + 158},
-        {204, 204, cue_effect_channel + 155}, {203, 203, cue_attack_voice},
+        {1, 15, Voice(0)},      {21, 32, Voice(18)},    {33, 35, Voice(169)},   {41, 49, Voice(34)},
+        {61, 68, Voice(48)},    {69, 69, Voice(172)},   {81, 85, Voice(59)},    {101, 105, Voice(66)},
+        {106, 106, Voice(173)}, {121, 124, Voice(75)},  {125, 128, Voice(81)},  {129, 130, Voice(86)},
+        {131, 131, Voice(85)},  {141, 151, Voice(92)},  {161, 161, Voice(108)}, {162, 162, Voice(110)},
+        {163, 164, Voice(113)}, {181, 188, Voice(115)}, {201, 201, Effect(159)}, {202, 202, Effect(158)},
+        {204, 204, Effect(155)}, {203, 203, cue_attack_voice},
     }};
     for (const Range& r : ranges)
-        if (cue >= r.first && cue <= r.last) return r.sound < 0 ? r.sound : r.sound + (cue - r.first);
+        if (cue >= r.first && cue <= r.last) return {r.sound.kind, r.sound.id + (cue - r.first)};
     return cue_nothing;
 }
 
 void Play_Cue(int player, int cue) {
-    const int sound = voice_cues_reduced == 1 ? Reduced_Cue_Sound(cue) : Full_Cue_Sound(cue);
-    if (sound == cue_nothing) return;
-    if (sound == cue_attack_voice) {
-        Attack_Voice(player, 1);
-    } else if (sound >= cue_effect_channel) {
-        Queue_Sound(2 * player, sound - cue_effect_channel);
-    } else {
-        Queue_Sound(2 * player + 1, sound);
+    const Cue_Sound sound = voice_cues_reduced == 1 ? Reduced_Cue_Sound(cue) : Full_Cue_Sound(cue);
+    switch (sound.kind) {
+    case Cue_Kind::nothing: return;
+    case Cue_Kind::attack_voice: Attack_Voice(player, 1); break;
+    case Cue_Kind::effect: Queue_Sound(2 * player, sound.id); break;
+    case Cue_Kind::voice: Queue_Sound(2 * player + 1, sound.id); break;
     }
 }
 

@@ -23,12 +23,15 @@ constexpr int get_up_turn_step = 15;
 constexpr int blocked_frames_to_pend = 4;
 constexpr float lean_flat_distance = 1e-6f;
 
-constexpr int move_guard_hit_a = 3;
-constexpr int move_guard_hit_b = 4;
-constexpr int move_grab_scene = 116;
-constexpr int move_grab_scene_end = 117;
-constexpr int move_throw_a = 597;
-constexpr int move_throw_b = 598;
+// The two dashes.
+constexpr int move_dash_a = 3;
+constexpr int move_dash_b = 4;
+// The throw clash: both fighters caught in each other's throw.
+constexpr int move_throw_clash = 116;
+constexpr int move_throw_clash_end = 117;
+// The two both-kicks moves.
+constexpr int move_both_kicks_a = 597;
+constexpr int move_both_kicks_b = 598;
 
 std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 const Point_3& Body_Of(int player) { return body_centre[Index(player)]; }
@@ -36,7 +39,7 @@ float Step_Sin(int degrees) { return step_sin[static_cast<std::size_t>(Wrap_Degr
 float Step_Cos(int degrees) { return step_cos[static_cast<std::size_t>(Wrap_Degrees(degrees))]; }
 float Step_Length(int degrees) { return std::hypot(Step_Sin(degrees), Step_Cos(degrees)); }
 
-bool Is_Throw_Move(int move) { return move == move_throw_a || move == move_throw_b; }
+bool Is_Both_Kicks_Move(int move) { return move == move_both_kicks_a || move == move_both_kicks_b; }
 
 // These characters' rushes carry the body far from the root, yet they are
 // measured from the root so the opponent's spacing does not jump.
@@ -49,24 +52,24 @@ bool Rush_Measured_From_Root(int player, int move) {
 
 bool Measured_From_Body(int player) {
     const Fighter& f = Fighter_Of(player);
-    const bool body_moves = f.action_lock == 1 || f.move == move_guard_hit_a || f.move == move_guard_hit_b ||
-                            Is_Throw_Move(f.move) || f.push_frames > 0 || f.in_command_move == 1;
+    const bool body_moves = f.action_lock == 1 || f.move == move_dash_a || f.move == move_dash_b ||
+                            Is_Both_Kicks_Move(f.move) || f.push_frames > 0 || f.in_command_move == 1;
     return body_moves && !Rush_Measured_From_Root(player, f.move);
 }
 
 bool Cannot_Be_Pushed(const Fighter& f) {
     if (f.action_lock == 1 || f.guard_slide == 1 || f.cinematic == 1 || f.getting_up == 1) return true;
     if (f.jump_direction > 0 || f.life < 1) return true;
-    return f.move == move_guard_hit_a || f.move == move_grab_scene || f.move == move_grab_scene_end ||
-           Is_Throw_Move(f.move);
+    return f.move == move_dash_a || f.move == move_throw_clash || f.move == move_throw_clash_end ||
+           Is_Both_Kicks_Move(f.move);
 }
 
 bool In_Mid_Jump(const Fighter& f) { return f.airborne == 1 && f.air_frames >= 6 && f.air_frames <= 29; }
 
-// A throw holds the pair in place until its last ten frames.
-bool Throw_Holds(const Fighter& f) {
+// A both-kicks move holds the pair in place until its last ten frames.
+bool Both_Kicks_Hold(const Fighter& f) {
     const std::size_t move = static_cast<std::size_t>(std::clamp(f.move, 0, move_count - 1));
-    return Is_Throw_Move(f.move) && f.frame_cursor < f.move_last_frame[move] - 10;
+    return Is_Both_Kicks_Move(f.move) && f.frame_cursor < f.move_last_frame[move] - 10;
 }
 
 bool Scene_Holds(const Fighter& f) {
@@ -79,7 +82,7 @@ bool Either_Cinematic() { return fighters[0].cinematic == 1 || fighters[1].cinem
 bool Should_Push_Apart() {
     const Fighter& a = fighters[0];
     const Fighter& b = fighters[1];
-    if (Either_Cinematic() || Throw_Holds(a) || Throw_Holds(b)) return false;
+    if (Either_Cinematic() || Both_Kicks_Hold(a) || Both_Kicks_Hold(b)) return false;
     if (!In_Mid_Jump(a) && !In_Mid_Jump(b)) return true;
     if (a.airborne == 1 && b.airborne == 1 && std::fabs(Body_Of(0).y - Body_Of(1).y) <= same_height_in_air) return true;
     auto pinned = [](const Fighter& f) { return f.life > 0 && (f.action_lock == 1 || f.guard_slide == 1); };
@@ -135,7 +138,7 @@ int Turn_Direction(int facing, int target, bool direct) {
 
 bool Holds_Facing(int move) {
     switch (move) {
-        case 0: case 7: case 9: case 21: case 32: case 36: case move_throw_a: case move_throw_b:
+        case 0: case 7: case 9: case 21: case 32: case 36: case move_both_kicks_a: case move_both_kicks_b:
             return true;
         default:
             return false;
@@ -156,7 +159,7 @@ Point_3 Chest_Centre(const Fighter& f) {
 void Update_Fighter_Distance() {
     const bool whole_scene = round_replay_on == 1 || ko_replay_pass == 1 || fighters[0].camera_variant == 1 ||
                              fighters[1].camera_variant == 1 || Either_Cinematic() ||
-                             fighters[0].move == move_grab_scene || fighters[1].move == move_grab_scene;
+                             fighters[0].move == move_throw_clash || fighters[1].move == move_throw_clash;
     for (int p = 0; p < 2; ++p) {
         const Fighter& f = Fighter_Of(p);
         distance_point[Index(p)] = whole_scene || Measured_From_Body(p) ? Position_XZ{Body_Of(p).x, Body_Of(p).z}
