@@ -1,7 +1,8 @@
 // Graphics engine: 3D math and angle tables, projection and screen-space
-// triangle output, GL state between layers, texture slots and 2D sprites,
-// camera, billboards, stages, skeleton pose and model drawing. All of it
-// draws through the GL layer (gl_layer.h).
+// triangle output, GL state between layers, raw images, texture slots and
+// 2D sprites, camera, billboards, stages, skeleton pose and model drawing.
+// All of it draws through the GL layer (gl_layer.h); the records it draws
+// are in graphics/models.h.
 #pragma once
 
 #include <array>
