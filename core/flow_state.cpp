@@ -16,8 +16,8 @@ std::array<int, 2> player_decided{};
 int versus_stage_side = 0;
 std::array<int, 2> is_human{};
 
-int title_setup_pending = 0;
+int title_setup_pending = 1;
 int options_setup_pending = 0;
-int select_setup_pending = 0;
-int staff_roll_setup_pending = 0;
+int select_setup_pending = 1;
+int staff_roll_setup_pending = 1;
 int continue_setup_side = -1;
