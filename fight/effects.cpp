@@ -21,7 +21,6 @@ std::array<std::array<float, 2>, 4> effect_quad_uv{};
 
 namespace {
 
-constexpr int body_part_count = 20;
 constexpr int projectile_life = 60;
 constexpr int debris_life = 50;
 constexpr float projectile_speed = 2.5f;
@@ -186,7 +185,7 @@ bool Move_Runs_Past(const Fighter& f, int margin) {
 void Advance_Trails(int player) {
     Fighter& f = Fighter_Of(player);
     const Bone_Boxes& box = f.bone_box;
-    for (std::size_t part = 0; part < body_part_count; ++part) {
+    for (std::size_t part = 0; part < fighter_bone_slots; ++part) {
         if (f.part_trail_active[part] == 0) continue;
         int& age = f.part_trail_age[part];
         const int kind = f.part_trail_kind[part];

@@ -8,7 +8,7 @@
 #include "fight/fighter.h"
 
 inline constexpr int replay_slot_count = 250;
-inline constexpr int replay_part_count = 20;  // body parts kept per player
+inline constexpr int replay_part_count = fighter_bone_slots;  // body parts kept per player, by bone number
 
 struct Replay_Slot {
     std::array<Position_3, 2> pos;

@@ -344,6 +344,23 @@ TEST_F(Fight_Effects, TrailsOfALockedFighterCycleUntilNearTheMoveEnd) {
     EXPECT_EQ(fighters[0].part_trail_age[2], -1);
 }
 
+TEST_F(Fight_Effects, TrailsOnTheLastBonesAreDrawnAndAgeLikeAnyOther) {
+    for (const std::size_t part : {std::size_t{2}, std::size_t{20}, std::size_t{21}}) {
+        Reset_State();
+        Fighter& f = fighters[0];
+        f.bone_box.min_z[part] = -1.0f;
+        f.bone_box.max_z[part] = 1.0f;
+        f.part_trail_active[part] = 1;
+        f.part_trail_kind[part] = 2;
+        for (int age = 0; age < 16; ++age) {
+            Draw_Frame();
+            EXPECT_EQ(Drawn_Squares(), (std::vector<int>{205 + age})) << "bone " << part << " age " << age;
+            EXPECT_EQ(f.part_trail_age[part], age + 1) << "bone " << part;
+        }
+        EXPECT_EQ(f.part_trail_active[part], 0) << "bone " << part << " burns out";
+    }
+}
+
 TEST_F(Fight_Effects, ThePowerChargeMarksTheGroundUnderTheFighter) {
     fighters[1].move = 599;
     fighters[0].move = 22;

@@ -52,7 +52,7 @@ protected:
             f.crouching = f.action_lock = f.airborne = f.getting_up = (seed + p) % 2;
             f.super_active = 1;
             f.super_banner = (seed + p + 1) % 2;
-            for (std::size_t part = 0; part < 20; ++part) {
+            for (std::size_t part = 0; part < fighter_bone_slots; ++part) {
                 f.part_trail_active[part] = 1;
                 f.part_trail_age[part] = v(k + 20) + static_cast<int>(part);
                 f.part_trail_kind[part] = (seed + static_cast<int>(part)) % 3;
@@ -131,7 +131,7 @@ TEST_F(Replay, SaveThenRestoreGivesBackTheKeptState) {
         EXPECT_EQ(f.getting_up, r.getting_up);
         EXPECT_EQ(f.super_active, r.super_active);
         EXPECT_EQ(f.super_banner, r.super_banner);
-        for (std::size_t part = 0; part < 20; ++part) {
+        for (std::size_t part = 0; part < fighter_bone_slots; ++part) {
             EXPECT_EQ(f.part_trail_active[part], r.part_trail_active[part]);
             EXPECT_EQ(f.part_trail_age[part], r.part_trail_age[part]);
             EXPECT_EQ(f.part_trail_kind[part], r.part_trail_kind[part]);
