@@ -209,6 +209,27 @@ TEST_F(Round_Flow, WhiteFlashFramesHoldTheClock) {
     EXPECT_EQ(round_clock, clock + 2);
 }
 
+// The fake clock only moves when the game waits, so the time waited is the
+// time the frames took: every intro frame but the first waits its period.
+TEST_F(Round_Flow, ARoundIntroTakesItsFramesPacedTime) {
+    for (const int won : {0, 1}) {
+        SCOPED_TRACE(won);
+        fighters[0].rounds_won = won;
+        Step(3);
+        Init_Round();
+        const std::uint32_t waited = fake_platform().waited_ms;
+        int frames = 0;
+        while (intro_shot != -1 || intro_counter != 0) {
+            ASSERT_LT(frames, 1000);
+            Step();
+            ++frames;
+        }
+        EXPECT_GT(frames, 45);
+        EXPECT_GE(fake_platform().waited_ms - waited, static_cast<std::uint32_t>((frames - 1) * frame_period_ms));
+        EXPECT_LE(fake_platform().waited_ms - waited, static_cast<std::uint32_t>((frames + 1) * frame_period_ms));
+    }
+}
+
 TEST_F(Round_Flow, TheFirstRoundOpensWithTheLongIntroShot) {
     Init_Round();
     EXPECT_EQ(intro_shot, 2);
