@@ -174,6 +174,19 @@ TEST_F(Round_Flow, AChallengerOnACpuSideStopsTheFightUntilTheJoinIsAccepted) {
     EXPECT_EQ(joining_player, 0);
 }
 
+// A match won between two people counts for the winner's streak once, when
+// a challenger takes the loser's side, not on every frame before that.
+TEST_F(Round_Flow, AWonMatchAddsToTheStreakOnceAtTheJoin) {
+    fighters[1].rounds_won = rounds_to_win;
+    Step(5);
+    EXPECT_EQ(fighters[1].win_streak, 0);
+    Press_Start(0);
+    Step();
+    Release_Start(0);
+    EXPECT_EQ(joining_player, 1);
+    EXPECT_EQ(fighters[1].win_streak, 1);
+}
+
 TEST_F(Round_Flow, StartOnASidePlayingForTheMatchIsNoJoin) {
     Press_Start(1);
     Step();
