@@ -121,6 +121,7 @@ void Reset_Fight_World() {
     debris = {};
     sound_queue = {};
     last_channel_sound = {};
+    swing_chain_settle_pending = {};
     cpu_random = {};
     cpu_tick = 0;
     cpu_attack_wait = {};
