@@ -101,6 +101,7 @@ void Reset_Fight_World() {
     left_facing_player = 1;
     distance_point = {};
     turn_block_frames = {};
+    demo_match = 0;
     round_state = round_winner = round_finished = 0;
     intro_shot = -1;
     intro_counter = joining_player = join_countdown = white_flash_frames = skip_next_swap = darken_state = 0;
