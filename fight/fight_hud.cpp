@@ -160,11 +160,12 @@ void Draw_Round_Call(int shot_frame) {
         const int v = 26 - s;
         Set_Blend_Layer(41);
         Blend_Add();
-        Draw_Sprite_Sized_Level(glow, gx - 10 * v, gy, gw + 20 * v, gh,
-                                static_cast<std::uint16_t>(std::min(10 * s, 255)));
+        Draw_Sprite_Scaled_Sized_Level(glow, gx - 10 * v, gy, gw + 20 * v, gh,
+                                       static_cast<std::uint16_t>(std::min(10 * s, 255)));
     } else if (s <= 46) {
         Set_Blend_Layer(45);
-        Draw_Sprite_Sized_Level(glow, gx, gy, gw, gh, static_cast<std::uint16_t>(std::max(0, 255 - 15 * (s - 27))));
+        Draw_Sprite_Scaled_Sized_Level(glow, gx, gy, gw, gh,
+                                       static_cast<std::uint16_t>(std::max(0, 255 - 15 * (s - 27))));
     }
 }
 
@@ -173,15 +174,15 @@ void Draw_Fight_Call(int c) {
         const int v = 17 - c;
         Set_Blend_Layer(41);
         Blend_Add();
-        Draw_Sprite_Sized_Level(fight_glow, 78 - 16 * v, 90 - 8 * v, 160 + 32 * v, 80 + 16 * v,
-                                static_cast<std::uint16_t>(std::min(10 * c, 255)));
+        Draw_Sprite_Scaled_Sized_Level(fight_glow, 78 - 16 * v, 90 - 8 * v, 160 + 32 * v, 80 + 16 * v,
+                                       static_cast<std::uint16_t>(std::min(10 * c, 255)));
     }
     if (c >= 17) {
         Draw_Sprite(fight_call, 126, 145, 0, 0);
         if (c <= 30) {
             Set_Blend_Layer(45);
-            Draw_Sprite_Sized_Level(fight_glow, 78, 90, 160, 80,
-                                    static_cast<std::uint16_t>(std::max(0, 255 - 20 * (c - 17))));
+            Draw_Sprite_Scaled_Sized_Level(fight_glow, 78, 90, 160, 80,
+                                           static_cast<std::uint16_t>(std::max(0, 255 - 20 * (c - 17))));
         }
     }
 }
@@ -260,7 +261,7 @@ void Draw_Demo_Announcements() {
         if (phase == 1) Draw_Sprite_Scaled(insert_coin_title, 120, 190, 0, 0);
         if (phase == 2) Draw_Credits(120, 190);
     }
-    Draw_Sprite(demo_banner, 2, 7, 0, 0);
+    Draw_Sprite_Scaled(demo_banner, 2, 7, 0, 0);
 }
 
 void Draw_Announcements() {
@@ -268,6 +269,8 @@ void Draw_Announcements() {
         if (f.combo_display > 0) f.combo_display -= 1;
     }
     if (round_finished == 0) Draw_Captions();
+    // This picture and the challenger's are placed in window pixels: 256 wide
+    // at their x they would run off the 320-wide layout.
     if ((reversed_controls[0] == 1 || reversed_controls[1] == 1) && frame_counter % 100 > 40) {
         Draw_Sprite_Sized(reversed_controls_picture, 84, 167, 256, 32);
     }

@@ -85,6 +85,8 @@ constexpr std::array<int, attack_kind_count> kind_damage = [] {
     return table;
 }();
 
+constexpr int most_attack_damage = 1000;
+
 int Varied_Damage() {
     static constexpr std::array<int, 10> by_digit = {5, 5, 5, 8, 8, 8, 10, 10, 13, 2};
     return by_digit[At(frame_counter % 10)];
@@ -242,12 +244,12 @@ void Start_Attack(int player, int bone, int value) {
     } else if (f.attack_level == 5) {
         f.attack_damage /= 2;
     }
-    // The boss stage's harder blows scale the damage of the attack starting
-    // here. A marker frame (a landing, a fall, a lit trail) keeps the last
-    // attack's damage: scaling it again at every marker would compound it
-    // without end over a CPU fighter's landings.
-    if (ladder_stage == 10 && is_human[At(player)] == 0 && !Is_No_Attack_Value(value)) {
-        f.attack_damage = f.attack_damage * 3 / 2;
+    // The boss stage's harder blows. A marker frame (a landing, a fall, a lit
+    // trail) keeps the last damage and raises it again, so over a CPU
+    // fighter's landings it compounds: held at a blow that knocks out any
+    // full life even halved, it never overflows.
+    if (ladder_stage == 10 && is_human[At(player)] == 0) {
+        f.attack_damage = std::min(most_attack_damage, std::min(f.attack_damage, most_attack_damage) * 3 / 2);
     }
 
     if ((kind == 24 || kind == 25 || kind == 42 || kind == 43) && f.attack_live == 1) {

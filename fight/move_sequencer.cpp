@@ -348,7 +348,9 @@ void End_Move(int player, int m) {
         Down_Get_Up_Turning(player);
         break;
     case End_Rule::rise_done: {
-        // A fighter back on its feet waits less before the CPU attacks again.
+        // A fighter back on its feet waits longer before the CPU attacks again:
+        // the wait counts up to the attack interval, so cutting it back delays
+        // the next attack.
         int& wait = cpu_attack_wait[Index(player)];
         if (wait < 100) wait /= 2;
         else if (wait < 150) wait = static_cast<int>(wait / 1.5);

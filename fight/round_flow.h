@@ -105,3 +105,5 @@ void Update_Swing_Chains(int player);
 // from the pose it finds, so the chains do not swing from where the last
 // round left them.
 void Settle_Swing_Chains(int player);
+// Per player: the next update takes the anchors from the pose it finds.
+extern std::array<bool, 2> swing_chain_settle_pending;

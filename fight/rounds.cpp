@@ -239,8 +239,11 @@ void Init_Round() {
 
 void Update_Round_Timer() {
     if (clock_reset == 1 || intro_counter != 0 || intro_shot != -1) {
+        // The pacer restarts with the clock, not on every frame the intro
+        // holds it at 0: a reset forgives the frame its wait, and an intro
+        // reset each frame would run unpaced.
+        if (clock_reset == 1 || round_clock != 0) Set_Frame_Rate(game_fps);
         clock_reset = 0;
-        Set_Frame_Rate(game_fps);
         round_clock = 0;
     } else {
         round_clock += 2;

@@ -24,9 +24,6 @@ constexpr int held_angle = 5;
 // One degree of swing per this much anchor movement.
 constexpr D units_per_degree = 0.005;
 
-// Per player: the next update takes the anchors from the pose it finds.
-std::array<bool, 2> settle_pending{};
-
 bool Is_Player(int player) { return player == 0 || player == 1; }
 
 // Whole degrees, truncated toward zero; a wild anchor (or not a number)
@@ -93,7 +90,7 @@ void Update_Chain(int player, std::size_t c) {
     Point_3 anchor;
     Bone_Point_To_World(player, chain.chain_bone, chain.chain_rest_x[0], chain.chain_rest_y[0], chain.chain_rest_z[0],
                         anchor.x, anchor.y, anchor.z);
-    if (settle_pending[p]) chain.chain_anchor = {anchor.x, anchor.y, anchor.z};
+    if (swing_chain_settle_pending[p]) chain.chain_anchor = {anchor.x, anchor.y, anchor.z};
 
     const bool mirrored = chain.chain_flip == 1;
     const int wanted = Degrees_Of_Movement(D{anchor.z} - D{chain.chain_anchor.z}) +
@@ -145,8 +142,10 @@ void Update_Chain(int player, std::size_t c) {
 
 }  // namespace
 
+std::array<bool, 2> swing_chain_settle_pending{};
+
 void Settle_Swing_Chains(int player) {
-    if (Is_Player(player)) settle_pending[static_cast<std::size_t>(player)] = true;
+    if (Is_Player(player)) swing_chain_settle_pending[static_cast<std::size_t>(player)] = true;
 }
 
 void Update_Swing_Chains(int player) {
@@ -157,5 +156,5 @@ void Update_Swing_Chains(int player) {
         if (chain.chain_active != 1 || chain.chain_bone < 2 || chain.chain_bone >= pose_bone_count) continue;
         Update_Chain(player, c);
     }
-    settle_pending[p] = false;
+    swing_chain_settle_pending[p] = false;
 }

@@ -103,6 +103,7 @@ void Reset_Fight_World() {
     left_facing_player = 1;
     distance_point = {};
     turn_block_frames = {};
+    demo_match = 0;
     round_state = round_winner = round_finished = 0;
     continue_setup_side = -1;
     intro_shot = -1;
@@ -124,6 +125,7 @@ void Reset_Fight_World() {
     debris = {};
     sound_queue = {};
     last_channel_sound = {};
+    swing_chain_settle_pending = {};
     cpu_random = {};
     cpu_tick = 0;
     cpu_attack_wait = {};

@@ -173,9 +173,28 @@ TEST_F(Frame_Events, DamageByLevelMoveAndTheLastStage) {
     }
 }
 
+// At the last stage a marker frame raises the damage it keeps once more: a
+// marker on a new bone right after a blow of 10 leaves it at 22.
+TEST_F(Frame_Events, AMarkerAfterABlowAtTheLastStageRaisesItsDamageAgain) {
+    ladder_stage = 10;
+    is_human[0] = 0;
+    Frame(0, scratch) = {};
+    Frame(0, scratch + 1).timeline_event = 9;
+    Frame(0, scratch + 1).timeline_attack = 10;
+    Frame(0, scratch + 2).timeline_event = 3;
+    Frame(0, scratch + 2).timeline_attack = 5;
+    a().frame_cursor = scratch + 1;
+    Process_Frame_Events(0);
+    EXPECT_EQ(a().attack_damage, 15);
+    EXPECT_EQ(a().attack_live, 1);
+    a().frame_cursor = scratch + 2;
+    Process_Frame_Events(0);
+    EXPECT_EQ(a().attack_damage, 22);
+}
+
 // A CPU fighter at the last stage lands from many jumps between attacks:
-// each landing mark must not scale the last attack's damage again.
-TEST_F(Frame_Events, MarkerFramesAtTheLastStageKeepTheLastDamage) {
+// each landing raises the kept damage, which must level off, not overflow.
+TEST_F(Frame_Events, MarkerFramesAtTheLastStageLevelOffTheDamage) {
     ladder_stage = 10;
     is_human[0] = 0;
     a().attack_damage = 10;
@@ -183,7 +202,14 @@ TEST_F(Frame_Events, MarkerFramesAtTheLastStageKeepTheLastDamage) {
         Attack_Frame(3, 5);
         Process_Frame_Events(0);
     }
-    EXPECT_EQ(a().attack_damage, 10);
+    const int held = a().attack_damage;
+    // Still a blow that knocks out a full life at the hardest damage level, halved.
+    EXPECT_GE(held, 2 * 103);
+    for (int landing = 0; landing < 60; ++landing) {
+        Attack_Frame(3, 5);
+        Process_Frame_Events(0);
+    }
+    EXPECT_EQ(a().attack_damage, held);
     EXPECT_EQ(a().attack_live, 0);
 }
 

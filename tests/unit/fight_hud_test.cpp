@@ -164,22 +164,104 @@ TEST_F(Fight_Hud, TheCreditLineShowsCoinsOverCoinsPerCreditFromTwoUp) {
     coins_pending = 0;
 }
 
+// The glows sit on the 320 x 240 layout: they zoom about the words' centre
+// and land on the words, in window pixels 1.6 times as large.
+TEST_F(Fight_Hud, TheRoundAndFightGlowsAreScaledToTheLayout) {
+    struct Case {
+        int shot_frame;  // -1: the fight call
+        int intro_count;
+        int rounds_played;
+        int glow;
+        Rect layout;  // on the 320 x 240 grid
+    };
+    const std::vector<Case> cases{
+        {20, 0, 0, 397, {20, 110, 300, 150}},    // zooming in: 6 steps out
+        {30, 0, 1, 397, {80, 110, 240, 150}},    // fading on its words
+        {30, 0, 2, 398, {82, 90, 244, 170}},     // the final round of two
+        {-1, 10, 0, 399, {-34, 34, 350, 226}},   // the fight glow zooming in
+        {-1, 20, 0, 399, {78, 90, 238, 170}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glow);
+        SCOPED_TRACE(c.shot_frame);
+        fighters[0].rounds_won = (c.rounds_played + 1) / 2;
+        fighters[1].rounds_won = c.rounds_played / 2;
+        intro_shot = c.shot_frame >= 0 ? 0 : -1;
+        camera_paths[0].current_frame = c.shot_frame >= 0 ? c.shot_frame : 0;
+        intro_counter = c.intro_count;
+        Show();
+        std::vector<Rect> glows = Drawn(c.glow);
+        std::erase_if(glows, [](const Rect& r) { return r.Width() < Scaled(150); });
+        ASSERT_EQ(glows.size(), 1u);
+        EXPECT_EQ(glows[0].x0, Scaled(c.layout.x0));
+        EXPECT_EQ(glows[0].y0, Scaled(c.layout.y0));
+        EXPECT_EQ(glows[0].Width(), Scaled(c.layout.Width()));
+        EXPECT_EQ(glows[0].Height(), Scaled(c.layout.Height()));
+    }
+}
+
+// Once the CPU has won the match the loser's side is the CPU's: while the
+// knock-out counts down it already blinks its "press start".
+TEST_F(Fight_Hud, TheLoserToTheCpuIsOfferedTheJoinDuringTheKnockOutCountdown) {
+    is_human = {1, 0};
+    credits = 5;
+    fighters[1].rounds_won = rounds_to_win - 1;
+    fighters[0].pending_damage = fighters[0].life;
+    Show();  // the knock-out
+    ASSERT_EQ(round_state, 1);
+    Show();  // the CPU side has won the match: no start pressed
+    EXPECT_EQ(is_human[0], 0);
+    frame_counter = 50;  // the prompt's half of the blink
+    Show();
+    const std::vector<Rect> prompts = Drawn(306);
+    EXPECT_TRUE(std::any_of(prompts.begin(), prompts.end(),
+                            [](const Rect& r) { return r.x0 == Scaled(10) && r.y0 == Scaled(4); }));
+    EXPECT_EQ(round_state, 1);
+    EXPECT_EQ(joining_player, 0);
+}
+
 TEST_F(Fight_Hud, AChallengerPictureHidesEverythingElseUntilTheJoinIsTaken) {
     joining_player = 2;
     join_countdown = 3;
     Show();
-    EXPECT_EQ(Drawn(27).size(), 1u);
+    ASSERT_EQ(Drawn(27).size(), 1u);
+    // In window pixels: 256 wide on the layout it would leave the screen.
+    const Rect picture = Drawn(27)[0];
+    EXPECT_EQ(picture.x0, 76);
+    EXPECT_EQ(picture.y0, 101);
+    EXPECT_EQ(picture.Width(), 256);
+    EXPECT_EQ(picture.Height(), 64);
     EXPECT_EQ(join_countdown, 2);
     EXPECT_EQ(game_mode, MODE_FIGHT);
     Step(2);
     EXPECT_EQ(game_mode, MODE_SELECT);
 }
 
+TEST_F(Fight_Hud, TheKeyChangePictureBlinksInWindowPixels) {
+    reversed_controls[0] = 1;
+    reversed_controls_frames[0] = 1;
+    frame_counter = 45;
+    Show();
+    ASSERT_EQ(Drawn(414).size(), 1u);
+    const Rect picture = Drawn(414)[0];
+    EXPECT_EQ(picture.x0, 84);
+    EXPECT_EQ(picture.y0, 167);
+    EXPECT_EQ(picture.Width(), 256);
+    EXPECT_EQ(picture.Height(), 32);
+    frame_counter = 5;
+    Show();
+    EXPECT_EQ(Drawn(414).size(), 0u);
+}
+
 TEST_F(Fight_Hud, TheDemoShowsOnlyItsBanner) {
     demo_match = 1;
     Show();
-    EXPECT_EQ(Drawn(445).size(), 1u);
+    ASSERT_EQ(Drawn(445).size(), 1u);
     EXPECT_EQ(Drawn(316).size(), 0u);
+    const Rect banner = Drawn(445)[0];
+    EXPECT_EQ(banner.x0, Scaled(2));
+    EXPECT_EQ(banner.y0, Scaled(7));
+    EXPECT_EQ(banner.Width(), Scaled(static_cast<int>(sprite_width[445])));
     demo_match = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fight_state_hash.h"
 
 inline constexpr int fixture_move_span = 12;
 
@@ -25,6 +26,7 @@ protected:
     Fake_Platform_Scope platform;
 
     void SetUp() override {
+        Reset_Fight_World();
         Init_Degree_Trig_Tables();
         Init_Move_Tables();
         fighters = {};

@@ -175,6 +175,19 @@ TEST_F(Round_Flow, AChallengerOnACpuSideStopsTheFightUntilTheJoinIsAccepted) {
     EXPECT_EQ(joining_player, 0);
 }
 
+// A match won between two people counts for the winner's streak once, when
+// a challenger takes the loser's side, not on every frame before that.
+TEST_F(Round_Flow, AWonMatchAddsToTheStreakOnceAtTheJoin) {
+    fighters[1].rounds_won = rounds_to_win;
+    Step(5);
+    EXPECT_EQ(fighters[1].win_streak, 0);
+    Press_Start(0);
+    Step();
+    Release_Start(0);
+    EXPECT_EQ(joining_player, 1);
+    EXPECT_EQ(fighters[1].win_streak, 1);
+}
+
 TEST_F(Round_Flow, StartOnASidePlayingForTheMatchIsNoJoin) {
     Press_Start(1);
     Step();
@@ -208,6 +221,27 @@ TEST_F(Round_Flow, WhiteFlashFramesHoldTheClock) {
     EXPECT_EQ(white_flash_frames, 0);
     Step();
     EXPECT_EQ(round_clock, clock + 2);
+}
+
+// The fake clock only moves when the game waits, so the time waited is the
+// time the frames took: every intro frame but the first waits its period.
+TEST_F(Round_Flow, ARoundIntroTakesItsFramesPacedTime) {
+    for (const int won : {0, 1}) {
+        SCOPED_TRACE(won);
+        fighters[0].rounds_won = won;
+        Step(3);
+        Init_Round();
+        const std::uint32_t waited = fake_platform().waited_ms;
+        int frames = 0;
+        while (intro_shot != -1 || intro_counter != 0) {
+            ASSERT_LT(frames, 1000);
+            Step();
+            ++frames;
+        }
+        EXPECT_GT(frames, 45);
+        EXPECT_GE(fake_platform().waited_ms - waited, static_cast<std::uint32_t>((frames - 1) * frame_period_ms));
+        EXPECT_LE(fake_platform().waited_ms - waited, static_cast<std::uint32_t>((frames + 1) * frame_period_ms));
+    }
 }
 
 TEST_F(Round_Flow, TheFirstRoundOpensWithTheLongIntroShot) {

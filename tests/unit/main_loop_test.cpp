@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "screens/screens.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fight_state_hash.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ protected:
         is_human = {1, 0};
     }
 
-    void TearDown() override { std::filesystem::current_path(old_directory); }
+    void TearDown() override {
+        Reset_Fight_World();  // a demo load leaves its demo flag and fighters behind
+        std::filesystem::current_path(old_directory);
+    }
 
     void Hold(int key) { fake_platform().held_keys.insert(key); }
     void Release(int key) { fake_platform().held_keys.erase(key); }

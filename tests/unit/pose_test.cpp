@@ -30,6 +30,7 @@ protected:
         f.last_bone = 21;
         character_id[0] = 1;
         knights[0].bone_box_corners = {};
+        knights[0].own_motion[0] = {};  // a loaded character's first keyframe may be left here
         pose_matrix[0] = {};
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "fight/fight.h"
 #include "graphics/graphics.h"
+#include "tests/support/fight_state_hash.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         Init_Degree_Trig_Tables();
         Init_Trig_Tables();
-        fighters = {};
+        Reset_Fight_World();
         character_id = {0, 0};
         Matrix_Identity(view_matrix);
         // Bones 3 and 4 stand unturned at the body origin; the anchor then
@@ -72,10 +73,9 @@ protected:
         preload_rotations[0] = saved_rotations;
         preload_positions[0][0] = saved_positions;
         motion_timeline[0][cursor] = saved_frame;
-        fighters = {};
+        Reset_Fight_World();
         world_matrix = {};
         bone_view_matrix = {};
-        Update_Swing_Chains(0);  // drops a settle a test left pending
     }
 
     static Swing_Chain& Chain(std::size_t c = 0) { return fighters[0].swing_chains[c]; }
