@@ -4,7 +4,7 @@
 // routine, headless, with the default options, then one line per character.
 //
 //   cpu_balance [--stage N] [--interval N] [--level N] [--seed S] [--seeds N] [--pairs N] [--short]
-//               [--content DIR]
+//               [--content DIR] [--moves C]
 //
 // --stage picks the ladder stage (default 4, the middle of the ladder); the
 // attack interval of both sides is the one the arcade ladder gives that
@@ -14,6 +14,8 @@
 // the first N pairs and --short plays short rounds with little life: both
 // only to check that the tool runs. --content reads another pack than the
 // build's (a copy stays put while the build writes its pack again).
+// --moves C adds a table of the moves character C started in its matches:
+// how often, how many frames of them took the opponent's life, and how much.
 //
 // A match starts from a cleared fight world, so each pair's course depends
 // only on the pair, the settings and the seed, whatever ran before it.
@@ -49,7 +51,16 @@ struct Settings {
     int pairs = roster * (roster - 1);
     bool short_rounds = false;
     std::string content = CONTENT_DIR;
+    int moves_of = -1;  // the character whose moves are tabulated, -1 for none
 };
+
+// What one character's moves did, by move number.
+struct Move_Tally {
+    long starts = 0;
+    long hits = 0;
+    long damage = 0;
+};
+std::array<Move_Tally, move_count> move_tallies{};
 
 // The interval the arcade ladder gives a CPU side at a stage and level.
 int Ladder_Interval(int stage, int level) {
@@ -71,6 +82,7 @@ struct Tally {
     int time_ups = 0;    // rounds won (or drawn) on time
     long hits = 0;       // frames in which the opponent lost life
     long damage = 0;     // life taken from the opponent
+    long taken = 0;      // life lost to the opponent
     long follow_ups = 0; // command moves left for their chain follow-up
     long frames = 0;     // live frames fought
     int longest_stand = 0;  // most live frames in a row standing idle, pressing nothing
@@ -151,6 +163,17 @@ bool Play_Match(int a, int b, const Settings& s, std::uint32_t seed, std::array<
             if (taken > 0) {
                 side[p].hits += 1;
                 side[p].damage += taken;
+                side[o].taken += taken;
+            }
+            if (rows[p] == s.moves_of) {
+                const auto before = static_cast<std::size_t>(move_before[p]);
+                const auto now = static_cast<std::size_t>(fighters[p].move);
+                if (now != before || fighters[p].frame_cursor == fighters[p].move_first_frame[now])
+                    move_tallies[now].starts += 1;
+                if (taken > 0) {
+                    move_tallies[before].hits += 1;
+                    move_tallies[before].damage += taken;
+                }
             }
             if (command_before[p] == 1 && fighters[p].move != move_before[p] &&
                 Is_Chain_Follow_Up(rows[p], move_before[p], fighters[p].move))
@@ -175,6 +198,7 @@ bool Play_Match(int a, int b, const Settings& s, std::uint32_t seed, std::array<
         t.time_ups += d.time_ups;
         t.hits += d.hits;
         t.damage += d.damage;
+        t.taken += d.taken;
         t.follow_ups += d.follow_ups;
         t.frames += d.frames;
         t.longest_stand = std::max(t.longest_stand, d.longest_stand);
@@ -201,13 +225,16 @@ bool Parse(int argc, char** argv, Settings& s) {
             s.pairs = std::atoi(argv[++i]);
         } else if (arg == "--content" && has_value) {
             s.content = argv[++i];
+        } else if (arg == "--moves" && has_value) {
+            s.moves_of = std::atoi(argv[++i]);
         } else if (arg == "--short") {
             s.short_rounds = true;
         } else {
             return false;
         }
     }
-    return s.stage >= 0 && s.stage <= 10 && s.level >= 1 && s.level <= 5 && s.pairs >= 1 && s.seeds >= 1;
+    return s.stage >= 0 && s.stage <= 10 && s.level >= 1 && s.level <= 5 && s.pairs >= 1 && s.seeds >= 1 &&
+           s.moves_of < roster;
 }
 
 }  // namespace
@@ -217,7 +244,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, s)) {
         std::fprintf(stderr,
                      "usage: cpu_balance [--stage N] [--interval N] [--level N] [--seed S] [--seeds N] [--pairs N] "
-                     "[--short] [--content DIR]\n");
+                     "[--short] [--content DIR] [--moves C]\n");
         return 2;
     }
     bench::In_Pack in_pack(s.content);
@@ -241,16 +268,26 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("\n  character  matches  wins  won %%  rounds  knock-outs  time-ups   hits  damage  hits/min"
+    std::printf("\n  character  matches  wins  won %%  rounds  knock-outs  time-ups   hits  damage   taken  hits/min"
                 "  follow-ups  longest stand\n");
     for (int c = 0; c < roster; ++c) {
         const Tally& t = tallies[static_cast<std::size_t>(c)];
         const double minutes = static_cast<double>(t.frames) / (65.0 * 60.0);
         const double share = t.matches > 0 ? 100.0 * t.wins / t.matches : 0.0;
         const double hit_rate = minutes > 0.0 ? static_cast<double>(t.hits) / minutes : 0.0;
-        std::printf("  %-9s  %7d  %4d  %5.0f  %6d  %10d  %8d  %5ld  %6ld  %8.1f  %10ld  %13d\n",
+        std::printf("  %-9s  %7d  %4d  %5.0f  %6d  %10d  %8d  %5ld  %6ld  %6ld  %8.1f  %10ld  %13d\n",
                     profiles[static_cast<std::size_t>(c)]->name, t.matches, t.wins, share, t.rounds_won, t.knock_outs,
-                    t.time_ups, t.hits, t.damage, hit_rate, t.follow_ups, t.longest_stand);
+                    t.time_ups, t.hits, t.damage, t.taken, hit_rate, t.follow_ups, t.longest_stand);
+    }
+    if (s.moves_of >= 0) {
+        std::printf("\n  moves of %s (hits counted for the move running before the hit)\n",
+                    profiles[static_cast<std::size_t>(s.moves_of)]->name);
+        std::printf("   move  starts   hits  damage\n");
+        for (std::size_t m = 0; m < move_tallies.size(); ++m) {
+            const Move_Tally& t = move_tallies[m];
+            if (t.starts == 0 && t.hits == 0) continue;
+            std::printf("  %5zu  %6ld  %5ld  %6ld\n", m, t.starts, t.hits, t.damage);
+        }
     }
     std::printf("\n  matches played %d, without a winner %d\n", played, unfinished);
     return unfinished == 0 ? 0 : 1;
