@@ -117,13 +117,18 @@ void Cpu_Avoid_Repeat(int player) {
     const Fighter& self = Fighter_Of(player);
     if (!Any_Attack_Pressed(Input_Of(player)) || self.command_id < 0) return;
     auto& posted = cpu_posted_commands[At(player)];
-    if (posted[0] == self.command_id && posted[1] == self.command_id && posted[2] == self.command_id) {
+    if (Cpu_Repeat_Would_Drop(player, self.command_id)) {
         Cpu_Drop_Attack_Input(player);
         return;
     }
     posted[2] = posted[1];
     posted[1] = posted[0];
     posted[0] = self.command_id;
+}
+
+bool Cpu_Repeat_Would_Drop(int player, int command) {
+    const auto& posted = cpu_posted_commands[At(player)];
+    return posted[0] == command && posted[1] == command && posted[2] == command;
 }
 
 void Cpu_Cancel_Command(int player) {

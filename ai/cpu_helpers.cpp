@@ -378,3 +378,17 @@ void Cpu_Charge_Or_Approach(int player) {
     }
     if (self.move == 599 && self.power < 200 && time_left >= 1551) in.button_held = {1, 1, 1, 1};
 }
+
+bool Cpu_Command_Has_Move(int player, int command, int button) {
+    if (command < 0 || button < cpu_punch1 || button > cpu_kick2) return false;
+    // The interpreter takes the stance from the button: punch1 and kick1
+    // pick the stance-0 slot of the command, punch2 and kick2 the other.
+    const bool kick = button == cpu_kick1 || button == cpu_kick2;
+    const bool stance_0 = button == cpu_punch1 || button == cpu_kick1;
+    const int slot = 4 * command + (kick ? 2 : 0) + (stance_0 ? 1 : 0);
+    if (slot >= command_slot_count) return false;
+    const int c = character_id[At(player)];
+    const std::size_t row = c >= 0 && c < character_table_rows ? static_cast<std::size_t>(c) : character_table_rows - 1;
+    const int move = command_table[row][static_cast<std::size_t>(slot)];
+    return move != no_command_move && move < move_count && First_Frame(Fighter_Of(player), move) > 1;
+}

@@ -34,6 +34,8 @@ void Cpu_Drop_Attack_Input(int player);
 void Cpu_Reset_Attack_Wait(int player);
 void Cpu_Hold_Down(int player);
 void Cpu_Avoid_Repeat(int player);
+// Whether Cpu_Avoid_Repeat would take back an attack posted with `command`.
+bool Cpu_Repeat_Would_Drop(int player, int command);
 void Cpu_Cancel_Command(int player);
 // Any attack press empties the wait; otherwise it fills up to the interval.
 void Cpu_Update_Attack_Wait(int player);
@@ -59,6 +61,9 @@ int Cpu_Punish_Dash(int player);
 void Cpu_Evade(int player);
 void Cpu_Down_Response(int player, int opponent);
 void Cpu_Charge_Or_Approach(int player);
+// Whether the side's character has a move for `command` with `button`, the
+// way the move interpreter looks it up in `command_table`.
+bool Cpu_Command_Has_Move(int player, int command, int button);
 
 // value % modulus for a non-negative value, else -1 ("nothing"): every
 // weighted draw goes through here so odd data can never index below a table.

@@ -83,8 +83,13 @@ Outcome Power_Command(const Situation& x) {
         lucky ? (x.other.move != 2 && x.other.move != 26 && !opponent_low) || x.self.move == 8 || x.self.move == 35
               : !opponent_low;
     if (!goes_on) return Outcome::go_on;
+    // A post that starts no move, or that the repeat filter would take back,
+    // spends nothing and would end the routine here frame after frame, the
+    // side standing still: it counts as no post.
     const Cpu_Action& post = Power_Post(x);
-    if (post.act == Cpu_Act::nothing) return Outcome::go_on;
+    if (post.act != Cpu_Act::post || !Cpu_Command_Has_Move(x.p, post.command, post.button) ||
+        Cpu_Repeat_Would_Drop(x.p, post.command))
+        return Outcome::go_on;
     Cpu_Perform(x.p, post);
     return Outcome::end;
 }

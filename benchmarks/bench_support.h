@@ -21,7 +21,9 @@ namespace bench {
 
 class In_Pack {
 public:
-    In_Pack() : old_(std::filesystem::current_path()) { std::filesystem::current_path(CONTENT_DIR); }
+    explicit In_Pack(const std::filesystem::path& pack = CONTENT_DIR) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(pack);
+    }
     ~In_Pack() { std::filesystem::current_path(old_); }
     In_Pack(const In_Pack&) = delete;
     In_Pack& operator=(const In_Pack&) = delete;

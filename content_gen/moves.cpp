@@ -687,11 +687,25 @@ constexpr float long_reach = 11.5f;
 constexpr float lunge_reach = 13.5f;
 constexpr float grab_reach = 9.0f;
 
-// The generic forms of command moves, chosen by move number.
+constexpr int robot = 8;
+constexpr int low_sweep_form = 3;
+
+// Which generic form a command move takes: by move number, but for a move
+// a character needs to be something else. A CPU side guards every blow
+// but a low one while it stands, so a character whose commands all come
+// out as mid and high blows lands few of them against the CPU. The
+// number pick left Robot so; its kick command 5, the one it posts most from
+// the middle range in the stance it stands in, sweeps low instead.
+int Command_Form_Index(int move, int character) {
+    if (character == robot && move == 228) return low_sweep_form;
+    return (move * 7 + character) % 8;
+}
+
+// The generic forms of command moves.
 std::vector<Attack> Command_Form(const Body& body, int move, int character) {
     const float floor = body.floor_y;
     const float punch = 4.6f, kick = 5.0f;
-    switch ((move * 7 + character) % 8) {
+    switch (Command_Form_Index(move, character)) {
         case 0: return {{7, -0.5f, punch, 4, 3, 2, 1}, {13, -0.5f, punch, 2, 3, 2, 1}, {7, 0.2f, punch, 3, 4, 14, 7}};
         case 1: return {{13, 1.2f, 3.8f, 8, 5, 18, 16}};
         case 2: return {{16, 1.0f, kick, 8, 4, 16, 33}};

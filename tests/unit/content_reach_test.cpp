@@ -114,4 +114,24 @@ TEST_F(Content_Reach, AttacksLandFromTheEdgeOfTheirBandAndMissFromBeyond) {
     }
 }
 
+// A standing side that holds back guards every mid and high blow, and a CPU
+// side guards them whenever it stands: Robot's kick command 5, the command
+// it posts most from the middle range, sweeps low so that it gets through,
+// from anywhere in that range. Its punch command 3 stays a mid kick and
+// shows the guard holding.
+TEST_F(Content_Reach, RobotsMiddleRangeKickCommandSweepsUnderAStandingGuard) {
+    constexpr int robot_row = 8;
+    constexpr int kick_command_5 = 228;
+    constexpr int punch_command_3 = 226;
+    Load_Match(robot_row, 0);
+    for (const float d : {10.0f, 13.0f}) {
+        for (const auto& [move, lands] : {std::pair{kick_command_5, true}, std::pair{punch_command_3, false}}) {
+            SCOPED_TRACE("move " + std::to_string(move) + " from " + std::to_string(d));
+            ASSERT_NO_FATAL_FAILURE(Stand_Apart(d, false));
+            Hold({keys[1].right});  // back, for the side on the right
+            EXPECT_EQ(Lands(move, false), lands);
+        }
+    }
+}
+
 }  // namespace

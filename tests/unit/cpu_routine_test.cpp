@@ -69,6 +69,61 @@ TEST_F(Cpu_Routine_Test, CommandMoveAnswerSkipsTheRepetitionCheck) {
     EXPECT_EQ(cpu_last_command[0], 77);
 }
 
+// A power post is made only when the character has a move for it and the
+// repeat filter lets it through; otherwise the routine goes on as if step 4
+// had drawn nothing. Each dead end used to end the routine every frame with
+// nothing pressed: the side stood still while its power lasted.
+TEST_F(Cpu_Routine_Test, PowerPostWithoutAMoveOrDroppedAsARepeatFallsThrough) {
+    struct Case {
+        const char* what;
+        int character, stance;
+        float d;
+        int interval, random;
+        std::array<int, 3> posted;
+        int command, button;  // step 4's post
+        bool posts;
+    };
+    constexpr std::array<int, 3> fresh = {5, 5, 5};
+    const Case cases[] = {
+        {"rabalt, even interval, stance 0: slot 5 is empty", 6, 0, 11.0f, 70, 400, fresh, 1, cpu_punch1, false},
+        {"rabalt, the same near", 6, 0, 8.0f, 70, 400, fresh, 1, cpu_punch1, false},
+        {"rabalt, even interval, stance 23", 6, 23, 11.0f, 70, 400, fresh, 0, cpu_kick1, true},
+        {"rabalt, odd interval", 6, 0, 11.0f, 71, 400, fresh, 0, cpu_punch1, true},
+        {"rabalt, odd interval, posted three times", 6, 0, 11.0f, 71, 400, {0, 0, 0}, 0, cpu_punch1, false},
+        {"kaiden far, random even: slot 5 is empty", 2, 0, 11.0f, 70, 400, fresh, 1, cpu_punch1, false},
+        {"kaiden far, random odd: slot 3 is empty", 2, 0, 11.0f, 70, 401, fresh, 0, cpu_kick1, false},
+        {"kaiden near", 2, 0, 8.0f, 70, 400, fresh, 0, cpu_punch1, true},
+        {"hana far, random odd: slot 7 is empty", 1, 0, 11.0f, 70, 401, fresh, 1, cpu_kick1, false},
+        {"hana near, stance 23: slot 7 is empty", 1, 23, 8.0f, 70, 400, fresh, 1, cpu_kick1, false},
+        {"hana near, stance 0", 1, 0, 8.0f, 70, 400, fresh, 1, cpu_punch1, true},
+        {"ban far, posted three times", 0, 0, 11.0f, 70, 400, {1, 1, 1}, 1, cpu_punch1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_State();
+        Init_Move_Tables();
+        character_id = {c.character, 4};
+        Free_And_Ready(c.d);
+        Fighter& self = Fighter_Of(0);
+        self.stance = c.stance;
+        self.power = 250;  // step 4 applies whatever the draw
+        cpu_attack_interval[0] = cpu_attack_wait[0] = c.interval;
+        frame_counter = c.random - self.power;  // Cpu_Control draws frame + power + clock
+        cpu_posted_commands[0] = c.posted;
+        cpu_command_history[0] = {9, 9, 9};  // the tail's repetition check drops nothing
+        cpu_last_command[0] = 77;
+        Cpu_Control(0, c.character);
+        ASSERT_EQ(cpu_random[0], c.random);
+        const bool posted = self.command_id == c.command && Pressed(0, c.button) == 1;
+        EXPECT_EQ(posted, c.posts);
+        // A post ends the routine; falling through reaches the tail.
+        EXPECT_EQ(cpu_last_command[0] == 77, c.posts);
+        if (!c.posts) {
+            EXPECT_EQ(self.stance, c.stance) << "a post that was not made changed the stance";
+        }
+    }
+}
+
 TEST_F(Cpu_Routine_Test, AirborneOpponentIsPunishedByLadderStage) {
     struct Case {
         Cpu_Routine routine;
