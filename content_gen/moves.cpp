@@ -941,6 +941,35 @@ Clip Opening_Clip(int fighter, const Body& body) {
     return clip;
 }
 
+void Mark_Follow_Up_Frames(std::vector<Move_Clip>& clips, const std::set<int>& from_moves) {
+    constexpr int follow_up_event = 1;
+    for (Move_Clip& entry : clips) {
+        Clip& clip = entry.clip;
+        if (clip.link <= 0) continue;
+        if (std::none_of(entry.moves.begin(), entry.moves.end(), [&](int m) { return from_moves.contains(m); })) continue;
+        int last_active = -1;
+        for (int i = 0; i < clip.link && i < static_cast<int>(clip.frames.size()); ++i) {
+            if (clip.frames[static_cast<std::size_t>(i)].event >= 2) last_active = i;
+        }
+        if (last_active < 0) continue;
+        for (int i = last_active + 1; i <= clip.link && i < static_cast<int>(clip.frames.size()); ++i) {
+            int& event = clip.frames[static_cast<std::size_t>(i)].event;
+            if (event == 0) event = follow_up_event;
+        }
+    }
+}
+
+std::set<int> Chain_From_Moves(int character) {
+    std::set<int> from;
+    for (int row = 0; row < character_count; ++row) {
+        if (character >= 0 && row != character) continue;
+        for (const Chain_Entry& entry : chain_table[static_cast<std::size_t>(row)]) {
+            if (entry.from_move != empty_chain_field) from.insert(entry.from_move);
+        }
+    }
+    return from;
+}
+
 void Timeline::Pad(int frames, const Pose& pose) {
     for (int i = 0; i < frames; ++i) {
         if (keyframe.size() % 2 == 0 || keyframes.empty()) keyframes.push_back(pose);
