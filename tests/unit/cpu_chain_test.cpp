@@ -21,7 +21,24 @@ bool Chains_To(int character, int from, int to) {
     return false;
 }
 
-class Cpu_Chain : public Pack_Fight {};
+class Cpu_Chain : public Pack_Fight {
+protected:
+    void SetUp() override {
+        saved_stage = ladder_stage;
+        saved_interval = cpu_attack_interval;
+        saved_interval_base = cpu_attack_interval_base;
+    }
+    void TearDown() override {
+        Pack_Fight::TearDown();
+        ladder_stage = saved_stage;
+        cpu_attack_interval = saved_interval;
+        cpu_attack_interval_base = saved_interval_base;
+    }
+
+private:
+    int saved_stage = 0;
+    std::array<int, 2> saved_interval{}, saved_interval_base{};
+};
 
 // Eunyu's 190 goes on to 191 (a cheap code) or 193 or 195 (costly ones, with
 // full power); Hana's 226 to 227 or 192. Each start, whatever the CPU's
@@ -40,6 +57,19 @@ TEST_F(Cpu_Chain, ACpuSideStartsAChainFollowUpInTheWindow) {
             Init_Round();
             Skip_Intro();
             is_human = {0, 1};
+            // The CPU's memory starts empty, as at the start of a match.
+            cpu_action_history = {};
+            cpu_command_history = {};
+            cpu_stance_history = {};
+            cpu_posted_commands = {};
+            cpu_last_command = {};
+            cpu_last_stance = {};
+            cpu_attack_wait = {};
+            cpu_down_hold = {};
+            cpu_approach = cpu_approach_frames = {};
+            cpu_attack_interval = cpu_attack_interval_base = {70, 70};
+            ladder_stage = 0;
+            frame_counter = 100 * seed;
             Step(4);
             Fighter& f = F(0);
             ASSERT_EQ(f.facing, f.facing_to_opponent);
@@ -54,7 +84,7 @@ TEST_F(Cpu_Chain, ACpuSideStartsAChainFollowUpInTheWindow) {
             ASSERT_TRUE(Step_Until([&] { return f.move != c.move; }, link - f.frame_cursor + 10));
             EXPECT_TRUE(Chains_To(c.row, c.move, f.move)) << "went on to move " << f.move;
         }
-        TearDown();
+        Pack_Fight::TearDown();
     }
 }
 
