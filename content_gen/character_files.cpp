@@ -168,7 +168,8 @@ void Write_Characters(Pack& pack) {
     // refitted by the game to every other one.
     Timeline shared;
     const Body& reference = Body_Of(0);
-    const std::vector<Move_Clip> shared_clips = Shared_Clips(reference);
+    std::vector<Move_Clip> shared_clips = Shared_Clips(reference);
+    Mark_Follow_Up_Frames(shared_clips, Chain_From_Moves(-1));
     shared.Pad(4, shared_clips.front().clip.frames.front().pose);
     for (const Move_Clip& clip : shared_clips) shared.Add(clip.moves, clip.clip);
     Check_Timeline(shared, 6700, preload_motion_file_name);
@@ -180,7 +181,8 @@ void Write_Characters(Pack& pack) {
         const Body& body = Body_Of(character);
         pack.Write(files.skeleton, Skeleton_File(body));
         Timeline own;
-        const std::vector<Move_Clip> clips = Own_Clips(character, body);
+        std::vector<Move_Clip> clips = Own_Clips(character, body);
+        Mark_Follow_Up_Frames(clips, Chain_From_Moves(character));
         own.Pad(1, clips.front().clip.frames.front().pose);  // file frame 0 starts no move
         for (const Move_Clip& clip : clips) own.Add(clip.moves, clip.clip);
         Check_Timeline(own, 2500, files.motion);

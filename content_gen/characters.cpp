@@ -134,6 +134,17 @@ Body Build_Body(int c) {
     j[21] = {0, 0.2f, 0.7f * w};
     parent[21] = 3;
     box[21] = Make_Box(-0.35f, 0.35f, -0.2f, 0.4f, 0.7f * w, 0.7f * w + 0.35f);
+    // Lower the upper body, the chest's pivot with it, so the head top lands
+    // where the cameras want it. The pelvis box keeps its place (the fight
+    // reads its bottom and its centre); its top now lies inside the chest.
+    const float head_top = rest_head_top - round_start_height - body.stand;
+    body.drop = box[2].max.y - head_top;
+    for (int bone : {2, 3, 5, 6, 7, 11, 12, 13, 17, 18, 19, 20, 21}) {
+        const auto i = static_cast<std::size_t>(bone);
+        box[i].min.y -= body.drop;
+        box[i].max.y -= body.drop;
+        j[i].y -= body.drop;
+    }
     return body;
 }
 

@@ -14,6 +14,15 @@
 //   - A bone's matrix maps model space to body space; the joint where a bone
 //     meets its parent is its pivot. Skeleton files store each joint divided
 //     by ten, the unit in which the game refits shared motion.
+//   - The figure fits the fight cameras: the idle stance's head top sits
+//     near world y 4.4 whatever the standing offset, so a fighter stays under
+//     the life bars at the live camera and its face in the win shots. The
+//     upper body (chest, head, arms, pendant, weapons) is laid out on a
+//     design figure with the neck 1.25 over the chest's pivot and built
+//     lowered, pivot and all, by the body's `drop`, so it turns as the design
+//     figure does; pelvis and legs stay where the floor rules want them. Arm
+//     and kick targets are given on the design figure, and a pose that lays
+//     the trunk flat raises its root by the drop.
 //   - A foot box reaches from the floor up to twice the height of the lying
 //     floor level above the floor, so its centre sits at that level: the
 //     height the game puts a foot's centre at in the lying and light-hit
@@ -52,6 +61,7 @@ struct Body {
     std::array<Box, bone_count> box{};
     std::array<int, bone_count> parent{};
     float upper_arm = 0, forearm = 0, thigh = 0, shin = 0;
+    float drop = 0;  // how far the upper body sits below the design figure
 };
 
 inline constexpr int character_count = 15;
@@ -60,6 +70,13 @@ inline constexpr int character_count = 15;
 // fighter's pelvis bottom then lies near world y -1.9, well below the -1.0
 // over which the fight takes a fighter for airborne.
 inline constexpr float pelvis_bottom_over_floor = 4.3f;
+
+// World height of the head box top with the body at rest (the idle stance
+// stands 0.25 lower).
+inline constexpr float rest_head_top = 4.6f;
+// World height of the body origin of a fighter standing at the round start,
+// before its standing offset.
+inline constexpr float round_start_height = 3.2f;
 
 const Character_Look& Look_Of(int character);
 const Body& Body_Of(int character);

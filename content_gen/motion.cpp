@@ -138,6 +138,9 @@ void Reach(const Body& body, Pose& pose, int upper, Vec3 target) {
     const Solved s = Solve(body, pose);
     const auto f = static_cast<std::size_t>(frame_bone);
     // Into the parent's frame, measured from the limb's pivot.
+    // An arm's target is a point on the design figure: it goes down with the
+    // upper body, so the arm keeps its shape.
+    if (!leg) target.y -= body.drop;
     const Vec3 local = Apply(Transposed(s.rotation[f]), target - s.translation[f]) - body.joint[u];
     const float a = leg ? body.thigh : body.upper_arm;
     const float b = (leg ? body.shin : body.forearm) + (leg ? 0.0f : 0.45f);

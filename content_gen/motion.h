@@ -38,7 +38,8 @@ std::array<Bone_Matrix, bone_count> Solve_Pose(const Body& body, const Pose& pos
 Vec3 Joint_Position(const Body& body, const Pose& pose, int bone);
 
 // Two-bone reach: bends `upper` and `upper + 1` (an arm or a leg) so the end
-// of the limb lands on `target`, a body-space point.
+// of the limb lands on `target`, a body-space point (for an arm, a point on
+// the design figure: see characters.h).
 void Reach(const Body& body, Pose& pose, int upper, Vec3 target);
 
 // Motion file kinds, from the text after the first "." of the name.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "fight/fight.h"
+#include "graphics/fight_camera.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ Pose Airborne(const Body& body) {
 Pose Lying(const Body& body) {
     Pose p;
     p.pitch = -90;
-    p.root = {0, body.floor_y + 0.85f, -1.2f};
+    p.root = {0, body.floor_y + 0.85f + body.drop, -1.2f};
     p.bend[5] = 20;
     p.bend[11] = 20;
     p.spread[5] = 40;
@@ -160,6 +161,17 @@ int Upper_Of(int limb) {
     }
 }
 
+// A kick's target height is given on the design figure, whose neck stands
+// 1.25 over the chest's pivot: between the hips and the neck it is moved
+// into the same place on the lowered trunk, so a kick meant for the chest
+// or the head still meets them.
+float Kick_Height(const Body& body, float design) {
+    constexpr float design_neck = 1.25f;
+    const float hip = body.joint[8].y;
+    if (design <= hip) return design;
+    return hip + (design - hip) * (design_neck - body.drop - hip) / (design_neck - hip);
+}
+
 Pose Strike_Pose(const Body& body, const Pose& base, const Attack& a) {
     Pose p = base;
     const bool kick = a.limb == 10 || a.limb == 16;
@@ -170,7 +182,7 @@ Pose Strike_Pose(const Body& body, const Pose& base, const Attack& a) {
     // in front, not the air beside it.
     if (!kick) p.yaw = upper == 5 ? -strike_turn : strike_turn;
     const Vec3 pivot = body.joint[static_cast<std::size_t>(upper)];
-    Reach(body, p, upper, {pivot.x, a.height, a.reach + a.lunge});
+    Reach(body, p, upper, {pivot.x, kick ? Kick_Height(body, a.height) : a.height, a.reach + a.lunge});
     if (a.limb == 19) p.weapon = true;
     if (kick) {
         // Stand on the other leg where it stood; the striking foot points.
@@ -417,25 +429,31 @@ Clip Land_Clip(const Body& body) {
     return b.Done();
 }
 
-Clip Win_Clip(const Body& body, int variant) {
+// A win pose; `lower` sinks the body into a wide, bent-kneed stance.
+Clip Win_Clip(const Body& body, int variant, float lower = 0.0f) {
     Pose win = Standing(body);
+    win.root.y -= lower;
+    const float y = -lower;
     switch (variant) {
         case 0:  // a fist raised high
-            Reach(body, win, 5, {body.joint[5].x + 0.3f, 4.5f, 0.3f});
+            Reach(body, win, 5, {body.joint[5].x + 0.3f, 4.5f + y, 0.3f});
             break;
         case 1:  // arms crossed on the chest
-            Reach(body, win, 5, {-0.2f, 0.4f, 1.0f});
-            Reach(body, win, 11, {0.2f, 0.2f, 1.0f});
+            Reach(body, win, 5, {-0.2f, 0.4f + y, 1.0f});
+            Reach(body, win, 11, {0.2f, 0.2f + y, 1.0f});
             win.bend[2] = 10;
             break;
         default:  // both arms up
-            Reach(body, win, 5, {body.joint[5].x + 0.6f, 4.2f, 0.0f});
-            Reach(body, win, 11, {body.joint[11].x - 0.6f, 4.2f, 0.0f});
+            Reach(body, win, 5, {body.joint[5].x + 0.6f, 4.2f + y, 0.0f});
+            Reach(body, win, 11, {body.joint[11].x - 0.6f, 4.2f + y, 0.0f});
             win.bend[2] = -15;
             break;
     }
-    Plant_Feet(body, win, 0.2f, -0.2f);
-    Builder b(Standing(body));
+    const float spread = std::min(1.0f, 0.2f + 0.4f * lower);
+    Plant_Feet(body, win, spread, -spread);
+    // The win shot cuts to the winner as the move starts: a lowered pose is
+    // taken at once, so the closest shot finds the face from its first frame.
+    Builder b(lower > 0.0f ? win : Standing(body));
     b.To(win, 14, 0, 1).Hold(45);
     return b.Done();
 }
@@ -593,7 +611,7 @@ Clip Evade_Clip(const Body& body, float distance) {
         Pose rolling = duck;
         rolling.pitch = 200;
         rolling.root.z = distance * 0.5f;
-        rolling.root.y = body.floor_y + 3.0f;
+        rolling.root.y = body.floor_y + 3.0f + body.drop;
         Pose rolled = Crouching(body);
         rolled.root.z = distance;
         Plant_Feet(body, rolled, distance + 0.9f, distance - 0.5f);
@@ -700,6 +718,11 @@ int Command_Form_Index(int move, int character) {
     if (character == robot && move == 228) return low_sweep_form;
     return (move * 7 + character) % 8;
 }
+
+// Where a win pose holds the face over the win shot's focus, and how far
+// its stance may sink.
+constexpr float win_face_over_focus = 0.9f;
+constexpr float deepest_win_stance = 2.4f;
 
 // The generic forms of command moves.
 std::vector<Attack> Command_Form(const Body& body, int move, int character) {
@@ -924,6 +947,14 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
         // A run of quick blows comes from a step, a single blow from a lunge.
         add({move}, Attack_Clip(body, stand, form, Lunge(form.size() > 1 ? long_reach : lunge_reach)));
     }
+    // The win shots aim at a height of their own per character and close in
+    // to a few units: a winner whose face would stand above the frame there
+    // celebrates lower.
+    const float head_centre = round_start_height + body.stand + Standing(body).root.y + body.box[2].Centre().y;
+    for (int move : {12, 13}) {
+        const float wanted = Win_Focus_Height(move, character) + win_face_over_focus;
+        add({move}, Win_Clip(body, move - 12, std::clamp(head_centre - wanted, 0.0f, deepest_win_stance)));
+    }
     // Guard cancel and wake-up attack; the guard cancel freezes the
     // opponent until its wind-up ends.
     add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, Lunge(close_reach), 14, true));
@@ -953,6 +984,35 @@ Clip Opening_Clip(int fighter, const Body& body) {
         f.attack = 0;
     }
     return clip;
+}
+
+void Mark_Follow_Up_Frames(std::vector<Move_Clip>& clips, const std::set<int>& from_moves) {
+    constexpr int follow_up_event = 1;
+    for (Move_Clip& entry : clips) {
+        Clip& clip = entry.clip;
+        if (clip.link <= 0) continue;
+        if (std::none_of(entry.moves.begin(), entry.moves.end(), [&](int m) { return from_moves.contains(m); })) continue;
+        int last_active = -1;
+        for (int i = 0; i < clip.link && i < static_cast<int>(clip.frames.size()); ++i) {
+            if (clip.frames[static_cast<std::size_t>(i)].event >= 2) last_active = i;
+        }
+        if (last_active < 0) continue;
+        for (int i = last_active + 1; i <= clip.link && i < static_cast<int>(clip.frames.size()); ++i) {
+            int& event = clip.frames[static_cast<std::size_t>(i)].event;
+            if (event == 0) event = follow_up_event;
+        }
+    }
+}
+
+std::set<int> Chain_From_Moves(int character) {
+    std::set<int> from;
+    for (int row = 0; row < character_count; ++row) {
+        if (character >= 0 && row != character) continue;
+        for (const Chain_Entry& entry : chain_table[static_cast<std::size_t>(row)]) {
+            if (entry.from_move != empty_chain_field) from.insert(entry.from_move);
+        }
+    }
+    return from;
 }
 
 void Timeline::Pad(int frames, const Pose& pose) {

@@ -30,6 +30,15 @@
 //     their start in place); the others end where they travelled to, and the
 //     fight re-anchors the body there when they end.
 //   - Negative event codes are sound cues: -201 a swing, -203 a shout.
+//   - Event 1 (no attack, like 0) marks the follow-up frames of a move the
+//     chain table lists as a from-move: from the frame after its last active
+//     frame up to its link frame. A CPU side presses its chain follow-up on
+//     such a frame, in time for the fight's follow-up window at the link.
+//   - Win poses (moves 12 and 13) are each character's own: the win shot
+//     aims at a height of its own per character and closes in to a few
+//     units, so a winner celebrates in a stance low enough to hold its face
+//     0.9 over that height. Kicks, like arms, aim at points on the design
+//     figure (see characters.h).
 //   - Table B: the alternative start is 0 except for supers and the guard
 //     cancel, whose freeze of the opponent ends after the wind-up; the link
 //     frame lies a few frames after an attack's active frames (0 for moves
@@ -37,6 +46,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "content_gen/motion.h"
@@ -63,6 +73,11 @@ struct Move_Clip {
 std::vector<Move_Clip> Shared_Clips(const Body& body);
 // A character's own moves: attacks, throws and the crouch family.
 std::vector<Move_Clip> Own_Clips(int character, const Body& body);
+// Marks event 1 on the follow-up frames of every clip that plays one of
+// `from_moves` (frames that carry another event keep it).
+void Mark_Follow_Up_Frames(std::vector<Move_Clip>& clips, const std::set<int>& from_moves);
+// The from-moves of a character's chain table rows; -1 for every character's.
+std::set<int> Chain_From_Moves(int character);
 // The opening demo's recorded scene for one of its two fighters.
 Clip Opening_Clip(int fighter, const Body& body);
 

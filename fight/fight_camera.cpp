@@ -31,12 +31,7 @@ using D = double;
 
 constexpr int character_rows = 15;
 
-// Win shot: the focus height by (win move - 12, character), and the yaw
-// offsets of the two orbiting kinds by character.
-constexpr std::array<std::array<float, character_rows>, 2> win_focus_height{{
-    {1.7f, 0.6f, 1.3f, 1.7f, 1.4f, 1.8f, 1.8f, 2.5f, 2.5f, 2.5f, 2.8f, 2.0f, 2.5f, 2.5f, 1.7f},
-    {1.7f, 1.6f, 2.3f, 1.5f, 1.0f, 1.8f, 1.8f, -2.5f, 4.5f, 2.5f, 2.8f, 2.0f, 1.3f, 2.5f, 1.7f},
-}};
+// Win shot: the yaw offsets of the two orbiting kinds by character.
 constexpr std::array<int, character_rows> win_yaw_offset_kind2{0, 0, 0, 0, 0, 55, 45, 30, 0, 60, 30, 30, -30, 30, 0};
 constexpr std::array<int, character_rows> win_yaw_offset_kind3{45, 30, 0, 30, 0, 55, 45, 30, 0, 45, 30, 30, 20, 25, 45};
 

@@ -453,7 +453,8 @@ TEST(Content_Timelines, HeavyStrikesMarkTheirEndThreeFramesAfterTheirLastLiveFra
         for (int f = 0; f < frames; ++f) {
             if (t.Attack(f) != -1) continue;
             EXPECT_TRUE(ends_here(t, f)) << "character " << c << " frame " << f << ": a stray end mark";
-            EXPECT_EQ(t.Event(f), 0) << "character " << c << " frame " << f;
+            // A recovery frame: no attack (1 where a chain follow-up may be pressed).
+            EXPECT_TRUE(t.Event(f) == 0 || t.Event(f) == 1) << "character " << c << " frame " << f;
             EXPECT_GE(t.Event(f - 3), 2) << "character " << c << " frame " << f;
             for (int g = f - 2; g < f; ++g) EXPECT_NE(t.Attack(g), t.Attack(f - 3)) << "not the last live frame";
         }

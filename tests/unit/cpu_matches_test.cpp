@@ -38,7 +38,19 @@ struct Tally {
     int rounds_won = 0;
     int matches_won = 0;
     int knock_outs = 0;  // rounds won by knocking the opponent out
+    long chains = 0;     // follow-ups its chain table lists from the move before
 };
+
+// A move change the side's chain table lists as a follow-up of the move it left.
+bool Is_Chain_Follow_Up(int player, int from, int to) {
+    const int character = character_id[static_cast<std::size_t>(player)];
+    if (character < 0 || character >= character_table_rows) return false;
+    for (const Chain_Entry& entry : chain_table[static_cast<std::size_t>(character)]) {
+        if (entry.from_move == empty_chain_field) break;
+        if (entry.from_move == from && entry.to_move == to) return true;
+    }
+    return false;
+}
 
 struct Match_Result {
     bool ended = false;
@@ -116,11 +128,11 @@ protected:
 
     static void TearDownTestSuite() {
         if (routines.empty()) return;
-        std::printf("\n  routine  sides  presses    moves     hits  rounds won  matches won  knock-outs\n");
+        std::printf("\n  routine  sides  presses    moves     hits  rounds won  matches won  knock-outs  chains\n");
         int knock_outs = 0;
         for (const auto& [name, t] : routines) {
-            std::printf("  %-7s  %5d  %7ld  %7ld  %7ld  %10d  %11d  %10d\n", name.c_str(), t.sides, t.presses,
-                        t.moves, t.hits, t.rounds_won, t.matches_won, t.knock_outs);
+            std::printf("  %-7s  %5d  %7ld  %7ld  %7ld  %10d  %11d  %10d  %6ld\n", name.c_str(), t.sides, t.presses,
+                        t.moves, t.hits, t.rounds_won, t.matches_won, t.knock_outs, t.chains);
             knock_outs += t.knock_outs;
         }
         std::printf("  rounds ended by knock-out: %d of %d\n\n", knock_outs, rounds_played);
@@ -202,7 +214,10 @@ protected:
                         break;
                     }
                 }
-                if (fighters[p].move != move_before[p]) ++t.moves;
+                if (fighters[p].move != move_before[p]) {
+                    ++t.moves;
+                    if (Is_Chain_Follow_Up(static_cast<int>(p), move_before[p], fighters[p].move)) ++t.chains;
+                }
                 if (Effective_Life(fighters[1 - p]) < effective_before[1 - p]) ++t.hits;
             }
         }
@@ -232,6 +247,7 @@ protected:
             t.rounds_won += side.rounds_won;
             t.matches_won += side.rounds_won >= rounds_to_win ? 1 : 0;
             t.knock_outs += side.knock_outs;
+            t.chains += side.chains;
         }
         rounds_played += r.rounds_won[0] + r.rounds_won[1];
     }
