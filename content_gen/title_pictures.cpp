@@ -1,0 +1,103 @@
+// The title set and the opening's logo set, in window pixels. The title
+// logo is one line across its halves at (9, 100) and (257, 100), centred on
+// x 256; the start prompt likewise across (122, 284) and (378, 284).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content_gen/screen_pictures.h"
+
+namespace screen_art {
+
+namespace {
+
+constexpr Colour logo_gold{250, 200, 60};
+constexpr Colour prompt_colour{255, 255, 255};
+
+// The two halves of a picture made as one, from the left one's stem.
+Picture Half(bool left_half, Picture left, Picture right) { return left_half ? left : right; }
+
+// A band of dark steel behind the logo (tn31 at 186, tn32 at 314, y 108),
+// strongest under the logo's middle.
+void Logo_Band(Picture& p, int x0) {
+    for (int y = 0; y < p.Height(); ++y) {
+        for (int x = 0; x < p.Width(); ++x) {
+            const float d = std::abs(static_cast<float>(x + x0) - 256.0f) / 200.0f;
+            const float edge = std::min(static_cast<float>(y), static_cast<float>(p.Height() - 1 - y)) / 8.0f;
+            const float a = std::clamp(1.0f - d, 0.0f, 1.0f) * std::clamp(edge, 0.0f, 1.0f);
+            p.Set(x, y, {60, 30, 20, static_cast<std::uint8_t>(170.0f * a)});
+        }
+    }
+}
+
+// Tongues of flame for the scrolling strip (drawn at a level, stretched).
+Picture Flame() {
+    Picture p(64, 256, {0, 0, 0, 0});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float fy = static_cast<float>(y);
+            const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(x) * 0.35f + fy * 0.05f) * std::sin(fy * 0.021f + static_cast<float>(x) * 0.1f);
+            const auto a = static_cast<std::uint8_t>(120.0f * wave);
+            p.Set(x, y, {255, static_cast<std::uint8_t>(120 + 100 * wave), 40, a});
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour) {
+    if (stem == "tit1_1" || stem == "tit1_2") {
+        Picture left(256, 64, {0, 0, 0, 0}), right(256, 64, {0, 0, 0, 0});
+        const std::string logo = "STEEL QUARRELS";
+        const int x = Centred_At(256, logo, 5);
+        Text_Across({{left, 9, 100}, {right, 257, 100}}, x, 104, logo, 5, 7, logo_gold);
+        // A brighter top edge on every letter.
+        Text_Across({{left, 9, 100}, {right, 257, 100}}, x, 104, logo, 5, 2, {255, 245, 190}, false);
+        return Half(stem == "tit1_1", left, right);
+    }
+    if (stem == "tn31" || stem == "tn32") {
+        Picture p(128, 64, {0, 0, 0, 0});
+        Logo_Band(p, stem == "tn31" ? 186 : 314);
+        return p;
+    }
+    if (stem == "tfir") return Flame();
+    // Between the bars at 19..164 and 352..497 (y 228).
+    if (stem == "advanc") {
+        Picture p(256, 32, {0, 0, 0, 0});
+        p.Text_Stretched(Centred_At(256 - 167, "ARCADE MODE", 2), 1, "ARCADE MODE", 2, 3, colour, true);
+        return p;
+    }
+    if (stem == "pstrt1" || stem == "pstrt2") {
+        Picture left(256, 32, {0, 0, 0, 0}), right(256, 32, {0, 0, 0, 0});
+        Text_Across({{left, 122, 284}, {right, 378, 284}}, Centred_At(256, "PRESS START", 4), 286, "PRESS START", 4, 4,
+                    prompt_colour);
+        return Half(stem == "pstrt1", left, right);
+    }
+    if (stem == "insrt") {
+        Picture p(256, 32, {0, 0, 0, 0});
+        p.Text_Stretched(0, 1, "INSERT COIN", 3, 4, prompt_colour, true);
+        return p;
+    }
+    if (stem == "fmly1" || stem == "fmly2") {
+        Picture left(256, 16, {0, 0, 0, 0}), right(256, 16, {0, 0, 0, 0});
+        const std::string line = "STEEL WORKS  ALL RIGHTS RESERVED";
+        Text_Across({{left, 61, 362}, {right, 317, 362}}, Centred_At(256, line, 1), 366, line, 1, 1, {230, 230, 230});
+        return Half(stem == "fmly1", left, right);
+    }
+    // The maker's card of the opening: "flogo" at (93, 85), "flogo2" right of it.
+    if (stem == "flogo" || stem == "flogo2") {
+        Picture left(256, 256, {255, 255, 255, 255}), right(64, 256, {255, 255, 255, 255});
+        for (Picture* p : {&left, &right}) {
+            p->Fill_Rect(0, 96, p->Width(), 64, {30, 60, 160, 255});
+            p->Fill_Rect(0, 100, p->Width(), 4, {160, 30, 40, 255});
+            p->Fill_Rect(0, 152, p->Width(), 4, {160, 30, 40, 255});
+        }
+        Text_Across({{left, 93, 85}, {right, 349, 85}}, Centred_At(253, "STEEL WORKS", 4), 85 + 114, "STEEL WORKS", 4, 4,
+                    {255, 255, 255}, false);
+        return Half(stem == "flogo", left, right);
+    }
+    return std::nullopt;
+}
+
+}  // namespace screen_art
