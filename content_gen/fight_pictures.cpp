@@ -124,7 +124,7 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     if (Is_Digit_Stem(stem, "sm", digit)) return Digit_Picture(32, 32, digit, 1, 0, 3, 3, gold);
 
     if (stem == "fight") return Text_At(256, 128, 5, 29, "FIGHT!", 7, 10, gold);
-    if (stem == "round") return Text_At(256, 64, 8, 4, "ROUND", 6, 7, gold);
+    if (stem == "round") return Text_At(256, 64, 0, 4, "ROUND", 6, 7, gold);
     if (Starts_With(stem, "st") && stem.size() == 3 && std::isdigit(static_cast<unsigned char>(stem[2]))) {
         return Text_At(64, 64, 4, 4, stem.substr(2), 6, 7, gold);
     }
@@ -136,7 +136,7 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     }
     // Glows for the scaled drawer: ROUND at grid (80, 110, 160, 40), FINAL
     // ROUND at (82, 90, 162, 80), FIGHT at (78, 90, 160, 80).
-    if (stem == "rglow1") return Call_Glow({128, 176, 256, 64}, {{116, 181, 174, 49}, {300, 181, 30, 49}}, colour);
+    if (stem == "rglow1") return Call_Glow({128, 176, 256, 64}, {{108, 181, 174, 49}, {300, 181, 30, 49}}, colour);
     if (stem == "finlglo") return Call_Glow({131, 144, 259, 128}, {{160, 151, 203, 49}, {160, 211, 203, 49}}, colour);
     if (stem == "fhtglo") return Call_Glow({124, 144, 256, 128}, {{131, 174, 245, 70}}, colour);
 
@@ -205,6 +205,19 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
         p.Fill_Rect(0, 4, 122, 24, {0, 0, 0, 150});
         p.Frame_Rect(0, 4, 122, 24, 1, red);
         p.Text(8, 9, "DEMO PLAY", 2, white);
+        return p;
+    }
+
+    // The life frame, scaled from grid (5, 12, 128, 32) with its end cap at
+    // (133, 12, 8, 32): it rims the bar (grid y 20..26, rows 8..14) and leaves
+    // the rows below free for the name plate and the round lamps.
+    if (stem == "ma01" || stem == "ma01_1") {
+        const bool cap = stem == "ma01_1";
+        Picture p(cap ? 8 : 128, 32, {0, 0, 0, 0});
+        p.Fill_Rect(0, 6, p.Width(), 11, {0, 0, 0, 170});
+        p.Fill_Rect(0, 6, p.Width(), 1, {colour.r, colour.g, colour.b, 255});
+        p.Fill_Rect(0, 16, p.Width(), 1, {colour.r, colour.g, colour.b, 255});
+        p.Fill_Rect(cap ? 7 : 0, 6, 1, 11, {colour.r, colour.g, colour.b, 255});
         return p;
     }
 

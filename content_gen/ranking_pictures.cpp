@@ -18,6 +18,11 @@ std::optional<Picture> Ranking_Set_Picture(const std::string& stem, Colour colou
         p.Text(54, 17, Look_Of(c).display_name, 2, {255, 255, 255}, true);
         return p;
     }
+    // The hundredths at x 400 and 429, y 54k + 97: their foot meets the
+    // seconds' digits (at 54k + 87).
+    if (stem.size() == 3 && Starts_With(stem, "ws") && stem[2] >= '0' && stem[2] <= '9') {
+        return Digit_Picture(32, 32, stem[2] - '0', 1, 0, 3, 3, colour);
+    }
     if (stem == "ranking") {
         Picture p(256, 32, {0, 0, 0, 0});
         p.Text(Centred_At(256 - 143, "RANKING", 4), 2, "RANKING", 4, colour, true);

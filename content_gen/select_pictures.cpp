@@ -29,8 +29,13 @@ constexpr int cpu_head_x = 92;
 void Draw_Figure(Picture& p, int character, int top) {
     const Character_Look& look = Look_Of(character);
     const int cx = figure_centre;
-    auto rect = [&](int x0, int y0, int x1, int y1, Colour c) { p.Fill_Rect(x0, y0 - top, x1 - x0, y1 - y0, c); };
-    auto disc = [&](int x, int y, float r, Colour c) { p.Fill_Disc(static_cast<float>(x), static_cast<float>(y - top), r, c); };
+    // Shapes below are laid out with the head top at y 38; the figure stands
+    // 6 lower so the header plate (y 11..43) stays clear of it.
+    const int drop = 6;
+    auto rect = [&](int x0, int y0, int x1, int y1, Colour c) { p.Fill_Rect(x0, y0 + drop - top, x1 - x0, y1 - y0, c); };
+    auto disc = [&](int x, int y, float r, Colour c) {
+        p.Fill_Disc(static_cast<float>(x), static_cast<float>(y + drop - top), r, c);
+    };
     const Colour outline{10, 10, 14, 255};
     // Legs and feet.
     rect(cx - 21, 158, cx + 21, 286, outline);
@@ -80,9 +85,15 @@ Picture Cpu_Panel() {
     return p;
 }
 
-Picture Marker(const std::string& text, int x, Colour c) {
+// A side's marker: a narrow tab with "1" over "P" (or "2" over "P"). The
+// marker lands 8 pixels right of its frame (player 1) or over its right
+// edge (player 0), and the next character's face begins 15 pixels right of
+// the frame: only a tab 7 pixels wide stays clear of it on both rows.
+Picture Marker(char side, int x, Colour c) {
     Picture p(64, 16, {0, 0, 0, 0});
-    p.Text(x, 1, text, 2, c, true);
+    p.Fill_Rect(x, 0, 7, 16, c);
+    p.Text(x + 1, 0, std::string(1, side), 1, {255, 255, 255}, false);
+    p.Text(x + 1, 8, "P", 1, {255, 255, 255}, false);
     return p;
 }
 
@@ -132,11 +143,10 @@ std::optional<Picture> Select_Set_Picture(const std::string& stem, Colour colour
         Text_Across({{left, 184, 160}, {right, 312, 160}}, Centred_At(256, "VS", 6), 164, "VS", 6, 6, {255, 230, 120});
         return stem == "svs1" ? left : right;
     }
-    // The side markers right of the cursor frame (which ends at 47c + 47).
-    if (stem == "sp1p") return Marker("1P", 15, {255, 90, 70});
-    if (stem == "sp2p") return Marker("2P", 0, {90, 160, 255});
-    if (stem == "sp3p1") return Marker("1P", 15, {255, 90, 70});
-    if (stem == "sp3p2") return Marker("2P", 17, {90, 160, 255});
+    // The side markers: player 0's at 47c + 33 (its tab at 47c + 47, on the
+    // frame's edge), player 1's at 47c + 55 (its tab at 47c + 55..61).
+    if (stem == "sp1p" || stem == "sp3p1") return Marker('1', 14, {220, 50, 40});
+    if (stem == "sp2p" || stem == "sp3p2") return Marker('2', 0, {40, 90, 220});
     // The countdown: tens at 223, units at 257.
     if (stem.size() == 2 && stem[0] == 'x' && stem[1] >= '0' && stem[1] <= '9') {
         return Digit_Picture(32, 32, stem[1] - '0', 6, 2, 4, 4, {255, 255, 255});

@@ -53,10 +53,11 @@ const std::array<Credit_Page, 24>& Pages() {
     return pages;
 }
 
-// The largest whole scale at which every line fits across and all of them down.
+// The largest whole scale (up to 5) at which every line fits across and all
+// of them down.
 int Fit_Scale(const Credit_Page& page, int width, int height, int heading_rows) {
-    for (int scale = 8; scale > 1; --scale) {
-        bool fits = heading_rows + static_cast<int>(page.names.size()) * (7 * scale + scale + 2) <= height;
+    for (int scale = 5; scale > 1; --scale) {
+        bool fits = heading_rows + static_cast<int>(page.names.size()) * 8 * scale <= height;
         for (const std::string& name : page.names) fits = fits && Text_Width(name, scale) + 4 <= width;
         if (fits) return scale;
     }
@@ -70,7 +71,7 @@ Picture Draw_Page(const Credit_Page& page, int width, int height) {
     if (!heading.empty()) heading_scale = Text_Width(heading, 2) + 4 <= width && height >= 64 ? 2 : 1;
     const int heading_rows = heading.empty() ? 0 : 7 * heading_scale + heading_scale + 4;
     const int scale = Fit_Scale(page, width, height, heading_rows);
-    const int line = 7 * scale + scale + 2;
+    const int line = 8 * scale;  // seven rows, the shadow and a gap
     const int block = heading_rows + static_cast<int>(page.names.size()) * line;
     int y = (height - block) / 2;
     if (!heading.empty()) {
@@ -78,7 +79,7 @@ Picture Draw_Page(const Credit_Page& page, int width, int height) {
         y += heading_rows;
     }
     for (const std::string& name : page.names) {
-        p.Text(Centred_At(width / 2, name, scale), y + 1, name, scale, name_colour, true);
+        p.Text(Centred_At(width / 2, name, scale), y, name, scale, name_colour, true);
         y += line;
     }
     return p;
