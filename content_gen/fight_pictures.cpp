@@ -17,6 +17,7 @@ constexpr Colour gold{255, 210, 60};
 constexpr Colour white{255, 255, 255};
 constexpr Colour hot_white{255, 250, 220};
 constexpr Colour red{255, 70, 50};
+constexpr Colour glow_colour{255, 190, 110};
 
 bool Is_Digit_Stem(const std::string& stem, const std::string& prefix, int& digit) {
     if (stem.size() != prefix.size() + 1 || !Starts_With(stem, prefix)) return false;
@@ -47,7 +48,7 @@ Picture Call_Glow(Box glow, std::initializer_list<Box> words, Colour colour) {
         const float left = static_cast<float>(word.x - glow.x) * sx, right = static_cast<float>(word.x + word.w - glow.x) * sx;
         const float cy = (static_cast<float>(word.y - glow.y) + static_cast<float>(word.h) / 2.0f) * sy;
         const float radius = static_cast<float>(word.h) * sy * 0.9f;
-        for (float x = left; x <= right; x += radius / 2.0f) p.Glow(x, cy, radius, Scaled(colour, 0.35f));
+        for (float x = left; x <= right; x += radius / 2.0f) p.Glow(x, cy, radius, Scaled(colour, 0.5f));
     }
     return p;
 }
@@ -101,6 +102,17 @@ Picture Text_At(int w, int h, int x, int y, const std::string& text, int sx, int
     return p;
 }
 
+// Heavy letters for the big calls: a dark rim, then the strokes doubled.
+Picture Bold_At(int w, int h, int x, int y, const std::string& text, int sx, int sy, Colour c) {
+    Picture p(w, h, {0, 0, 0, 0});
+    for (int dy = -1; dy <= 2; ++dy) {
+        for (int dx = -1; dx <= 3; ++dx) p.Text_Stretched(x + dx, y + dy, text, sx, sy, {0, 0, 0, 255}, false);
+    }
+    p.Text_Stretched(x, y, text, sx, sy, Scaled(c, 0.8f), false);
+    p.Text_Stretched(x + 1, y, text, sx, sy, c, false);
+    return p;
+}
+
 }  // namespace
 
 std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour) {
@@ -123,30 +135,32 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     if (Is_Digit_Stem(stem, "sl", digit)) return Digit_Picture(32, 32, digit, 2, 2, 4, 4, gold);
     if (Is_Digit_Stem(stem, "sm", digit)) return Digit_Picture(32, 32, digit, 1, 0, 3, 3, gold);
 
-    if (stem == "fight") return Text_At(256, 128, 5, 29, "FIGHT!", 7, 10, gold);
-    if (stem == "round") return Text_At(256, 64, 0, 4, "ROUND", 6, 7, gold);
+    if (stem == "fight") return Bold_At(256, 128, 5, 29, "FIGHT!", 7, 10, gold);
+    if (stem == "round") return Bold_At(256, 64, 0, 4, "ROUND", 6, 7, gold);
     if (Starts_With(stem, "st") && stem.size() == 3 && std::isdigit(static_cast<unsigned char>(stem[2]))) {
-        return Text_At(64, 64, 4, 4, stem.substr(2), 6, 7, gold);
+        return Bold_At(64, 64, 4, 4, stem.substr(2), 6, 7, gold);
     }
     if (stem == "finalrnd") {
-        Picture p(256, 128, {0, 0, 0, 0});
-        p.Text_Stretched(26, 6, "FINAL", 7, 7, gold);
-        p.Text_Stretched(26, 66, "ROUND", 7, 7, gold);
-        return p;
+        Picture top = Bold_At(256, 128, 26, 6, "FINAL", 7, 7, gold);
+        Picture bottom = Bold_At(256, 128, 26, 66, "ROUND", 7, 7, gold);
+        for (int y = 64; y < 128; ++y) {
+            for (int x = 0; x < 256; ++x) top.Set(x, y, bottom.At(x, y));
+        }
+        return top;
     }
     // Glows for the scaled drawer: ROUND at grid (80, 110, 160, 40), FINAL
     // ROUND at (82, 90, 162, 80), FIGHT at (78, 90, 160, 80).
-    if (stem == "rglow1") return Call_Glow({128, 176, 256, 64}, {{108, 181, 174, 49}, {300, 181, 30, 49}}, colour);
-    if (stem == "finlglo") return Call_Glow({131, 144, 259, 128}, {{160, 151, 203, 49}, {160, 211, 203, 49}}, colour);
-    if (stem == "fhtglo") return Call_Glow({124, 144, 256, 128}, {{131, 174, 245, 70}}, colour);
+    if (stem == "rglow1") return Call_Glow({128, 176, 256, 64}, {{108, 181, 174, 49}, {300, 181, 30, 49}}, glow_colour);
+    if (stem == "finlglo") return Call_Glow({131, 144, 259, 128}, {{160, 151, 203, 49}, {160, 211, 203, 49}}, glow_colour);
+    if (stem == "fhtglo") return Call_Glow({124, 144, 256, 128}, {{131, 174, 245, 70}}, glow_colour);
 
     // Results, centred on x 256 from the places the fight draws them.
-    if (stem == "ko") return Text_At(128, 64, 9, 10, "K.O.", 5, 8, red);
-    if (stem == "perfct1") return Text_At(128, 64, 4, 10, "PERFECT", 3, 6, gold);
-    if (stem == "perfct2") return Text_At(128, 64, 4, 10, "PERFECT", 3, 6, hot_white);
-    if (stem == "youwin") return Text_At(256, 64, 24, 10, "YOU WIN", 3, 6, gold);
-    if (stem == "youlose") return Text_At(256, 64, 22, 10, "YOU LOSE", 3, 6, {150, 170, 255});
-    if (stem == "timeover") return Text_At(256, 64, 6, 8, "TIME OVER", 4, 6, gold);
+    if (stem == "ko") return Bold_At(128, 64, 9, 10, "K.O.", 5, 8, red);
+    if (stem == "perfct1") return Bold_At(128, 64, 4, 10, "PERFECT", 3, 6, gold);
+    if (stem == "perfct2") return Bold_At(128, 64, 4, 10, "PERFECT", 3, 6, hot_white);
+    if (stem == "youwin") return Bold_At(256, 64, 24, 10, "YOU WIN", 3, 6, gold);
+    if (stem == "youlose") return Bold_At(256, 64, 22, 10, "YOU LOSE", 3, 6, {150, 170, 255});
+    if (stem == "timeover") return Bold_At(256, 64, 6, 8, "TIME OVER", 4, 6, gold);
     if (stem == "replay") {
         Picture p(128, 32, {0, 0, 0, 0});
         p.Fill_Disc(8, 14, 6, red);
@@ -238,7 +252,7 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
         Text_Across({{left, 101, 239}, {right, 357, 239}}, Centred_At(256, "CONTINUE?", 5), 245, "CONTINUE?", 5, 7, gold);
         return stem == "continue" ? left : right;
     }
-    if (stem == "gameover") return Text_At(256, 64, 6, 6, "GAME OVER", 4, 6, red);
+    if (stem == "gameover") return Bold_At(256, 64, 6, 6, "GAME OVER", 4, 6, red);
     return std::nullopt;
 }
 

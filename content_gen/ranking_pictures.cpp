@@ -18,10 +18,13 @@ std::optional<Picture> Ranking_Set_Picture(const std::string& stem, Colour colou
         p.Text(54, 17, Look_Of(c).display_name, 2, {255, 255, 255}, true);
         return p;
     }
-    // The hundredths at x 400 and 429, y 54k + 97: their foot meets the
-    // seconds' digits (at 54k + 87).
+    // The seconds (and wins) 40 pixels apart at y 54k + 87, the hundredths
+    // at x 400 and 429, y 54k + 97, standing on the same foot (y 54k + 122).
+    if (stem.size() == 2 && stem[0] == 'w' && stem[1] >= '0' && stem[1] <= '9') {
+        return Digit_Picture(64, 64, stem[1] - '0', 4, 0, 5, 5, colour);
+    }
     if (stem.size() == 3 && Starts_With(stem, "ws") && stem[2] >= '0' && stem[2] <= '9') {
-        return Digit_Picture(32, 32, stem[2] - '0', 1, 0, 3, 3, colour);
+        return Digit_Picture(32, 32, stem[2] - '0', 1, 4, 3, 3, colour);
     }
     if (stem == "ranking") {
         Picture p(256, 32, {0, 0, 0, 0});

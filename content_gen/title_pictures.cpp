@@ -17,15 +17,19 @@ constexpr Colour prompt_colour{255, 255, 255};
 // The two halves of a picture made as one, from the left one's stem.
 Picture Half(bool left_half, Picture left, Picture right) { return left_half ? left : right; }
 
-// A band of dark steel behind the logo (tn31 at 186, tn32 at 314, y 108),
-// strongest under the logo's middle.
-void Logo_Band(Picture& p, int x0) {
+// A flare of light behind the logo's middle (tn31 at 186, tn32 at 314,
+// y 108): a soft core and a long thin streak, centred on x 256.
+void Logo_Flare(Picture& p, int x0, int y0) {
     for (int y = 0; y < p.Height(); ++y) {
         for (int x = 0; x < p.Width(); ++x) {
-            const float d = std::abs(static_cast<float>(x + x0) - 256.0f) / 200.0f;
-            const float edge = std::min(static_cast<float>(y), static_cast<float>(p.Height() - 1 - y)) / 8.0f;
-            const float a = std::clamp(1.0f - d, 0.0f, 1.0f) * std::clamp(edge, 0.0f, 1.0f);
-            p.Set(x, y, {60, 30, 20, static_cast<std::uint8_t>(170.0f * a)});
+            const float dx = (static_cast<float>(x + x0) - 256.0f), dy = (static_cast<float>(y + y0) - 130.0f);
+            const float core = std::exp(-(dx * dx / (60.0f * 60.0f) + dy * dy / (22.0f * 22.0f)));
+            const float streak = std::exp(-(dx * dx / (150.0f * 150.0f) + dy * dy / (3.0f * 3.0f)));
+            // Faded out before the pair's outer edges (186 and 442).
+            const float wx = static_cast<float>(x + x0);
+            const float ends = std::clamp(std::min(wx - 186.0f, 442.0f - wx) / 50.0f, 0.0f, 1.0f);
+            const float a = std::clamp(0.55f * core + 0.8f * streak, 0.0f, 1.0f) * ends;
+            p.Set(x, y, {255, 225, 160, static_cast<std::uint8_t>(200.0f * a)});
         }
     }
 }
@@ -58,7 +62,7 @@ std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour)
     }
     if (stem == "tn31" || stem == "tn32") {
         Picture p(128, 64, {0, 0, 0, 0});
-        Logo_Band(p, stem == "tn31" ? 186 : 314);
+        Logo_Flare(p, stem == "tn31" ? 186 : 314, 108);
         return p;
     }
     if (stem == "tfir") return Flame();
