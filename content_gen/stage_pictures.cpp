@@ -55,9 +55,10 @@ Picture Backdrop(int stage, int panel) {
     return p;
 }
 
-// The full-screen backdrop of a character's super move (stretched over the
-// whole window behind the fighters, under a cycling colour wash): rays in
-// the character's colours, and the name low, under the fighters' feet line.
+// The full-screen backdrop of a character's super move and of the reversed
+// controls (stretched over the whole window behind the fighters, under a
+// cycling colour wash): rays in the character's colours. No name: every
+// caption of those moments is drawn over it.
 Picture Banner(int character) {
     const Character_Look& look = Look_Of(character);
     Picture p(256, 256, {0, 0, 0, 255});
@@ -69,11 +70,6 @@ Picture Banner(int character) {
             p.Set(x, y, Scaled(ray ? look.accent : look.costume, ray ? 0.75f * fade : 0.35f * fade));
         }
     }
-    p.Fill_Rect(0, 214, 256, 30, {0, 0, 0, 255});
-    const std::string name = look.display_name;
-    int scale = 4;
-    while (scale > 1 && Picture::Text_Width(name, scale) > 240) --scale;
-    p.Text((256 - Picture::Text_Width(name, scale)) / 2, 215, name, scale, {255, 255, 255}, true);
     return p;
 }
 
