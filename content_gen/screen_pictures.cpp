@@ -370,12 +370,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         p.Centred_Text("STEEL WORKS", {20, 20, 20}, 2, false);
         return p;
     }
-    if (Starts_With(stem, "tit1_")) {
-        // The title's backdrop quarters: rows of light.
-        Picture p(256, 64, {0, 0, 0, 0});
-        p.Fill_Rect(0, 28, 256, 8, {250, 200, 60, 200});
-        return p;
-    }
     return Caption(stem, colour);
 }
 

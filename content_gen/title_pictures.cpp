@@ -66,6 +66,26 @@ std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour)
         return p;
     }
     if (stem == "tfir") return Flame();
+    // The four quarters at (0, 0), (256, 0), (0, 256) and (256, 256) frame
+    // the window: a gold rule 8 pixels in from its edges, corners marked.
+    if (Starts_With(stem, "tit1_2") && stem.size() == 7 && stem[6] >= '1' && stem[6] <= '4') {
+        const int q = stem[6] - '1';
+        Picture p(256, 256, {0, 0, 0, 0});
+        const int x0 = (q % 2) * 256, y0 = (q / 2) * 256;
+        auto rect = [&](int x, int y, int w, int h, Colour c) { p.Fill_Rect(x - x0, y - y0, w, h, c); };
+        const Colour rule{250, 200, 60, 220}, dark{60, 40, 10, 200};
+        for (int inset : {8, 12}) {
+            const Colour c = inset == 8 ? rule : dark;
+            rect(inset, inset, 512 - 2 * inset, 2, c);
+            rect(inset, 384 - inset - 2, 512 - 2 * inset, 2, c);
+            rect(inset, inset, 2, 384 - 2 * inset, c);
+            rect(512 - inset - 2, inset, 2, 384 - 2 * inset, c);
+        }
+        for (int cx : {8, 488}) {
+            for (int cy : {8, 360}) rect(cx, cy, 16, 16, rule);
+        }
+        return p;
+    }
     // Between the bars at 19..164 and 352..497 (y 228).
     if (stem == "advanc") {
         Picture p(256, 32, {0, 0, 0, 0});
