@@ -66,7 +66,7 @@ void Draw_Figure(Picture& p, int character, int top) {
 // The roster strip as one canvas across both pictures.
 void Draw_Roster(Picture& p, int left) {
     p.Fill_Rect(0, 0, p.Width(), p.Height(), {0, 0, 0, 0});
-    p.Fill_Rect(0 - left + 11, 2, 501, 46, {10, 14, 30, 190});
+    p.Fill_Rect(0 - left + 11, 2, 501, 46, {15, 30, 90, 200});
     for (int c = 0; c < regular_roster; ++c) {
         const int x = 47 * c + 15 - left, y = (c % 2 == 1 ? 311 : 304) - 300;
         p.Fill_Rect(x, y, 32, 32, {30, 40, 70, 255});
@@ -77,11 +77,12 @@ void Draw_Roster(Picture& p, int left) {
 
 Picture Cpu_Panel() {
     Picture p(256, 128, {0, 0, 0, 255});
-    p.Vertical_Gradient({60, 60, 70, 255}, {15, 15, 20, 255});
-    const Colour shade{30, 30, 36, 255};
+    // In the screen's blues, dimmed: a side nobody has taken yet.
+    p.Vertical_Gradient({50, 65, 120, 255}, {12, 18, 45, 255});
+    const Colour shade{22, 30, 70, 255};
     p.Fill_Disc(cpu_head_x, 150, 58, shade);
     p.Fill_Disc(cpu_head_x, 58, 30, shade);
-    p.Frame_Rect(0, 0, 256, 128, 4, {120, 120, 140, 255});
+    p.Frame_Rect(0, 0, 256, 128, 4, {110, 130, 200, 255});
     return p;
 }
 
