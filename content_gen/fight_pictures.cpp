@@ -179,7 +179,7 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
 
     // The record time: "RECORD 1ST PLACE" over the seconds and hundredths.
     if (stem == "spfon1") return Text_At(256, 32, 16, 2, "RECORD", 3, 3, white);
-    if (stem == "spfon2") return Text_At(256, 32, 0, 2, "PLACE", 3, 3, white);
+    if (stem == "spfon2") return Text_At(128, 32, 0, 2, "PLACE", 3, 3, white);
     for (const char* ordinal : {"1st", "2nd", "3rd", "4th", "5th"}) {
         if (stem == ordinal) return Text_At(64, 32, 0, 4, Upper(stem), 3, 3, gold);
     }
@@ -204,8 +204,15 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     if (stem == "t_slsh") return Text_At(16, 16, 1, 0, "/", 1, 1, white);
 
     // Captions beside the hit count: "HITS" left of the digits on player
-    // 0's side (grid 10..62) and right of them on player 1's (270..320).
-    if (stem == "hitcombo") return Text_At(64, 32, 2, 9, "HITS", 2, 2, gold);
+    // 0's side (grid 10..62) and right of them on player 1's (270..302, the
+    // picture inside the screen): narrow letters, drawn twice for weight.
+    if (stem == "hitcombo") {
+        Picture p(32, 32, {0, 0, 0, 0});
+        p.Text_Stretched(3, 10, "HITS", 1, 2, {0, 0, 0, 255}, false);
+        p.Text_Stretched(2, 9, "HITS", 1, 2, gold, false);
+        p.Text_Stretched(3, 9, "HITS", 1, 2, gold, false);
+        return p;
+    }
     if (stem == "frstat") {
         Picture p(128, 32, {0, 0, 0, 0});
         p.Text(Centred_At(64, "FIRST", 2), 1, "FIRST", 2, gold);

@@ -91,7 +91,7 @@ Picture Cpu_Panel() {
 // edge (player 0), and the next character's face begins 15 pixels right of
 // the frame: only a tab 7 pixels wide stays clear of it on both rows.
 Picture Marker(char side, int x, Colour c) {
-    Picture p(64, 16, {0, 0, 0, 0});
+    Picture p(x + 7 <= 16 ? 16 : 32, 16, {0, 0, 0, 0});
     p.Fill_Rect(x, 0, 7, 16, c);
     p.Text(x + 1, 0, std::string(1, side), 1, {255, 255, 255}, false);
     p.Text(x + 1, 8, "P", 1, {255, 255, 255}, false);

@@ -93,7 +93,8 @@ std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour)
         return p;
     }
     if (stem == "pstrt1" || stem == "pstrt2") {
-        Picture left(256, 32, {0, 0, 0, 0}), right(256, 32, {0, 0, 0, 0});
+        // The prompt ends at 386: the right half is 16 wide, inside the window.
+        Picture left(256, 32, {0, 0, 0, 0}), right(16, 32, {0, 0, 0, 0});
         Text_Across({{left, 122, 284}, {right, 378, 284}}, Centred_At(256, "PRESS START", 4), 286, "PRESS START", 4, 4,
                     prompt_colour);
         return Half(stem == "pstrt1", left, right);
@@ -104,7 +105,7 @@ std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour)
         return p;
     }
     if (stem == "fmly1" || stem == "fmly2") {
-        Picture left(256, 16, {0, 0, 0, 0}), right(256, 16, {0, 0, 0, 0});
+        Picture left(256, 16, {0, 0, 0, 0}), right(64, 16, {0, 0, 0, 0});
         const std::string line = "STEEL WORKS  ALL RIGHTS RESERVED";
         Text_Across({{left, 61, 362}, {right, 317, 362}}, Centred_At(256, line, 1), 366, line, 1, 1, {230, 230, 230});
         return Half(stem == "fmly1", left, right);

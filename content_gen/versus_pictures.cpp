@@ -23,8 +23,10 @@ std::optional<Picture> Versus_Set_Picture(const std::string& stem, Colour /*colo
         return stem == "vstag1" ? left : right;
     }
     if (stem == "vfnlstg1" || stem == "vfnlstg2") {
-        Picture left(256, 64, {0, 0, 0, 0}), right(256, 64, {0, 0, 0, 0});
-        Text_Across({{left, 48, 170}, {right, 304, 170}}, Centred_At(256, "FINAL STAGE", 6), 174, "FINAL STAGE", 6, 8,
+        // The right half is 128 wide, so the caption (5 x 8 letters) ends
+        // inside the window.
+        Picture left(256, 64, {0, 0, 0, 0}), right(128, 64, {0, 0, 0, 0});
+        Text_Across({{left, 48, 170}, {right, 304, 170}}, Centred_At(256, "FINAL STAGE", 5), 174, "FINAL STAGE", 5, 8,
                     {255, 120, 80});
         return stem == "vfnlstg1" ? left : right;
     }
