@@ -9,7 +9,7 @@ namespace {
 // A member is a stem pattern: '#' stands for one digit, '?' for any letter.
 struct Group {
     const char* name;
-    std::array<const char*, 12> members;
+    std::array<const char*, 20> members;
 };
 
 constexpr std::array<Group, 22> groups{{
@@ -34,7 +34,9 @@ constexpr std::array<Group, 22> groups{{
     {"fight_congratulations", {"congrat", "congrat2"}},
     {"fight_power_gauge", {"ma03", "ma04", "ma05", "ma06", "ma07", "ma08", "ma09", "ma10", "ma11", "ma12", "ma?n##"}},
     {"continue_prompt", {"continue", "continu2", "conti_#"}},
-    {"ranking_line", {"f#", "f10", "w#", "ws#", "wscoma", "wins"}},
+    // Lines 54 pixels apart hold faces 64 pixels tall (the last 16 rows clear).
+    {"ranking_line", {"f#", "f10", "w#", "ws#", "wscoma", "wins", "rban", "rhana", "rkaid", "reunyu", "rdang", "rhono",
+                      "rrabal", "rreim", "rvashi", "rknif", "rsp#"}},
 }};
 
 bool Matches(std::string_view stem, std::string_view pattern) {
