@@ -283,7 +283,7 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     for (const Effect_Family& family : effect_families) {
         if (stem.size() == 8 && Starts_With(stem, family.stem)) return Effect_Frame(family, std::stoi(stem.substr(4)));
     }
-    for (auto design : {Title_Set_Picture, Select_Set_Picture, Versus_Set_Picture, Fight_Set_Picture, Ranking_Set_Picture}) {
+    for (auto design : {Notice_Set_Picture, Title_Set_Picture, Select_Set_Picture, Versus_Set_Picture, Fight_Set_Picture, Ranking_Set_Picture}) {
         if (std::optional<Picture> p = design(stem, colour)) return *p;
     }
     if (std::optional<Picture> p = Staff_Roll_Picture(stem)) return *p;
@@ -359,11 +359,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
                                                             "seleff2"};
     for (const char* name : backgrounds) {
         if (stem == name) return Background(stem, colour);
-    }
-    if (stem == "header" || stem == "hardware") {
-        Picture p(256, 64, {0, 0, 0, 255});
-        p.Centred_Text(stem == "header" ? "NOTICE" : "FOR HOME USE ONLY", {230, 230, 230}, 3, false);
-        return p;
     }
     if (stem == "logo") {
         Picture p(128, 32, {255, 255, 255, 255});

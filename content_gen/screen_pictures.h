@@ -45,6 +45,7 @@ Picture Name_Plate(const std::string& name, int width, int height, Colour colour
 
 // The pictures each screen draws in a place of its own; nothing when the
 // file is not one of them.
+std::optional<Picture> Notice_Set_Picture(const std::string& stem, Colour colour);
 std::optional<Picture> Title_Set_Picture(const std::string& stem, Colour colour);
 std::optional<Picture> Select_Set_Picture(const std::string& stem, Colour colour);
 std::optional<Picture> Versus_Set_Picture(const std::string& stem, Colour colour);
