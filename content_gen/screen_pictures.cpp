@@ -120,8 +120,8 @@ namespace {
 
 // Digit pictures: a stem prefix followed by one digit.
 bool Digit_Of(const std::string& stem, std::string& prefix, int& digit) {
-    static const std::array<const char*, 13> prefixes = {"t", "conti_", "cham_no", "combo_", "cr_t", "sl", "sm",
-                                                         "x", "vs_", "crf", "w", "ws", ""};
+    // The title's credit digits; every other set draws its digits itself.
+    static const std::array<const char*, 1> prefixes = {"crf"};
     for (const char* p : prefixes) {
         const std::string pre = p;
         if (stem.size() == pre.size() + 1 && Starts_With(stem, pre) && std::isdigit(static_cast<unsigned char>(stem.back()))) {
@@ -167,32 +167,14 @@ Picture Effect_Frame(const Effect_Family& family, int frame) {
     return p;
 }
 
-struct Caption_Size {
-    int width, height;
-};
-
-// Announcements are large; other captions fit a 128 x 32 plate.
+// The captions no screen of its own draws: one line on a 128 x 32 plate.
+// The options screen takes its words from here too.
 const std::map<std::string, std::string>& Captions() {
     static const std::map<std::string, std::string> captions = {
-        {"fight", "FIGHT!"}, {"ko", "K.O."}, {"replay", "REPLAY"}, {"timeover", "TIME OVER"},
-        {"continue", "CONTINUE?"}, {"gameover", "GAME OVER"}, {"continu2", "CONTINUE"}, {"chall", "CHALLENGER"},
-        {"t_champ", "CHAMPION"}, {"t_challe", "CHALLENGER"}, {"t_start", "PRESS START"}, {"t_insert", "INSERT COIN"},
-        {"frstat", "FIRST ATTACK"}, {"hitcombo", "HIT COMBO"}, {"round", "ROUND"}, {"finalrnd", "FINAL ROUND"},
-        {"st1", "1"}, {"st2", "2"}, {"st3", "3"}, {"st4", "4"}, {"youwin", "YOU WIN"}, {"youlose", "YOU LOSE"},
-        {"perfct1", "PERFECT"}, {"perfct2", "PERFECT!"}, {"replyang", "REPLAY"}, {"t_crdit", "CREDIT"},
-        {"t_slsh", "/"}, {"keychng", "KEY CHANGE"}, {"rvrsl", "REVERSAL"}, {"1st", "1ST"}, {"2nd", "2ND"},
-        {"3rd", "3RD"}, {"4th", "4TH"}, {"5th", "5TH"}, {"smcoma", ","}, {"spfon1", "SUPER"}, {"spfon2", "SUPER!"},
-        {"smsqr", "x"}, {"congrat", "CONGRATULATIONS"}, {"congrat2", "CONGRATULATIONS!"}, {"slqus", "SELECT?"},
-        {"scom", "CPU"}, {"slcom", "COM"}, {"sp1p", "1P"}, {"sp2p", "2P"}, {"sp3p1", "3P"}, {"sp3p2", "3P"},
-        {"chslt1", "SELECT"}, {"chslt2", "SELECT"}, {"chslt3", "SELECT"}, {"chsltblk", "SELECT"},
-        {"slctply", "SELECT PLAYER"}, {"svs1", "VS"}, {"svs2", "VS"}, {"vstag1", "STAGE"}, {"vstag2", "STAGE"},
-        {"vfnlstg1", "FINAL STAGE"}, {"vfnlstg2", "FINAL STAGE"}, {"vs_vs", "VS"}, {"tfir", "FIGHT"},
-        {"advanc", "ADVANCED"}, {"tn31", "ARCADE"}, {"tn32", "MODE"}, {"fmly1", "STEEL"}, {"fmly2", "QUARRELS"}, {"pstrt1", "PUSH START"},
-        {"pstrt2", "PUSH START"}, {"insrt", "INSERT COIN"}, {"crdt", "CREDIT"}, {"crfbr", "/"},
-        {"ranking", "RANKING"}, {"wins", "WINS"}, {"wscoma", ","}, {"setup", "SETUP"}, {"gameleve", "GAME LEVEL"},
-        {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"}, {"coins", "COINS"},
-        {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"}, {"on", "ON"},
-        {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
+        {"replyang", "REPLAY"}, {"crdt", "CREDIT"}, {"crfbr", "/"}, {"wins", "WINS"}, {"setup", "SETUP"},
+        {"gameleve", "GAME LEVEL"}, {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"},
+        {"coins", "COINS"}, {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"},
+        {"on", "ON"}, {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
         {"mode", "MODE"}, {"g_fps", "FPS"}, {"1pa", "1P A"}, {"1pb", "1P B"}, {"1pc", "1P C"}, {"1pd", "1P D"},
         {"2pa", "2P A"}, {"2pb", "2P B"}, {"2pc", "2P C"}, {"2pd", "2P D"}, {"punch1", "PUNCH 1"},
         {"punch2", "PUNCH 2"}, {"kick1", "KICK 1"}, {"kick2", "KICK 2"}, {"fontbar", ""}, {"vfntbar", ""},
@@ -201,14 +183,18 @@ const std::map<std::string, std::string>& Captions() {
     return captions;
 }
 
-bool Is_Large_Caption(const std::string& stem) {
-    static const std::array<const char*, 16> large = {"fight", "ko", "replay", "timeover", "continue", "gameover",
-                                                      "youwin", "youlose", "perfct1", "perfct2", "round", "finalrnd",
-                                                      "congrat", "congrat2", "chall", "vs_vs"};
-    for (const char* name : large) {
-        if (stem == name) return true;
+Picture Caption(const std::string& stem, Colour colour) {
+    const auto& captions = Captions();
+    const auto found = captions.find(stem);
+    const std::string text = found != captions.end() ? found->second : Upper(stem);
+    Picture p(128, 32, {0, 0, 0, 0});
+    if (text.empty()) {
+        // A plain bar behind text.
+        p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
+        return p;
     }
-    return false;
+    p.Centred_Text(text, colour, 4, true);
+    return p;
 }
 
 // The character whose picture a per-character file shows, or -1.
@@ -222,37 +208,8 @@ int Character_Of_Picture(const std::string& file) {
     return -1;
 }
 
-// Sizes the screens lay out: lines under the title, the select heading and
-// the select cursors; announcements are large; other captions fit 128 x 32.
-Caption_Size Caption_Size_Of(const std::string& stem) {
-    if (stem == "fmly1" || stem == "fmly2") return {256, 16};
-    if (stem == "advanc" || stem == "slctply") return {256, 32};
-    if (stem == "tn31" || stem == "tn32") return {128, 64};
-    if (Starts_With(stem, "chslt")) return {32, 32};
-    if (stem == "sp1p" || stem == "sp2p" || stem == "sp3p1" || stem == "sp3p2") return {32, 16};
-    if (Is_Large_Caption(stem)) return {256, 64};
-    return {128, 32};
-}
-
-Picture Caption(const std::string& stem, Colour colour) {
-    const auto& captions = Captions();
-    const auto found = captions.find(stem);
-    const std::string text = found != captions.end() ? found->second : Upper(stem);
-    const bool large = Is_Large_Caption(stem);
-    const Caption_Size size = Caption_Size_Of(stem);
-    Picture p(size.width, size.height, {0, 0, 0, 0});
-    if (text.empty()) {
-        // A plain bar behind text.
-        p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
-        return p;
-    }
-    p.Centred_Text(text, colour, large ? 8 : 4, true);
-    return p;
-}
-
 Picture Digit(const std::string& prefix, int digit, Colour colour) {
-    const bool small = prefix == "combo_" || prefix == "cr_t" || prefix == "sl" || prefix == "sm" || prefix == "crf" ||
-                       prefix == "ws";
+    const bool small = prefix == "crf";
     Picture p(small ? 16 : 32, small ? 16 : 32, {0, 0, 0, 0});
     p.Centred_Text(std::string(1, static_cast<char>('0' + digit)), colour, small ? 2 : 4, true);
     return p;
@@ -301,7 +258,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         return p;
     }
     if (stem == "dlight" || stem == "effct") return Additive_Glow(64, 64, {255, 255, 255});
-    if (stem == "rglow1" || stem == "finlglo" || stem == "fhtglo") return Additive_Glow(256, 64, colour);
     if (stem == "titlblk") return Additive_Glow(256, 64, {255, 230, 160});
     if (stem == "contibk1" || stem == "contibk2") {
         Picture p(256, 256, {0, 0, 0, 255});
