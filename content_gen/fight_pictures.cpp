@@ -178,7 +178,7 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     if (stem == "keychng") return Text_At(256, 32, 38, 2, "KEY CHANGE", 3, 4, red);
 
     // The record time: "RECORD 1ST PLACE" over the seconds and hundredths.
-    if (stem == "spfon1") return Text_At(256, 32, 16, 2, "RECORD", 3, 3, white);
+    if (stem == "spfon1") return Text_At(256, 32, 4, 2, "RECORD", 3, 3, white);
     if (stem == "spfon2") return Text_At(128, 32, 0, 2, "PLACE", 3, 3, white);
     for (const char* ordinal : {"1st", "2nd", "3rd", "4th", "5th"}) {
         if (stem == ordinal) return Text_At(64, 32, 0, 4, Upper(stem), 3, 3, gold);
