@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "assets/file_names.h"
 #include "screens/screens.h"
@@ -110,6 +111,13 @@ TEST(Content_Screen_Layout, PicturesStayClearOfWhatIsDrawnBesideThem) {
         EXPECT_GE(c.y + ink.top, c.top);
         EXPECT_LT(c.y + ink.bottom, c.bottom);
     }
+}
+
+TEST(Content_Screen_Layout, PerfectPhasesAreOneLookInTwoColours) {
+    // The fight alternates the two every four frames at the same place.
+    const Ink a = Ink_Of("perfct1.bmp"), b = Ink_Of("perfct2.bmp");
+    EXPECT_EQ(std::make_tuple(a.left, a.top, a.right, a.bottom), std::make_tuple(b.left, b.top, b.right, b.bottom));
+    EXPECT_NE(Pack_File("perfct1.bmp"), Pack_File("perfct2.bmp"));
 }
 
 TEST(Content_Screen_Layout, RosterStripsShowAFaceUnderEveryCursor) {
