@@ -131,8 +131,12 @@ int Picture::Text_Width(const std::string& text, int scale) {
 }
 
 void Picture::Text(int x, int y, const std::string& text, int scale, Colour c, bool shadow) {
+    Text_Stretched(x, y, text, scale, scale, c, shadow);
+}
+
+void Picture::Text_Stretched(int x, int y, const std::string& text, int scale_x, int scale_y, Colour c, bool shadow) {
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
-        const int offset = pass == 0 ? std::max(1, scale / 2) : 0;
+        const int offset = pass == 0 ? std::max(1, std::min(scale_x, scale_y) / 2) : 0;
         const Colour colour = pass == 0 ? Colour{0, 0, 0, c.a} : c;
         int pen = x;
         for (char ch : text) {
@@ -140,12 +144,16 @@ void Picture::Text(int x, int y, const std::string& text, int scale, Colour c, b
                 for (int row = 0; row < 7; ++row) {
                     for (int column = 0; column < 5; ++column) {
                         if ((glyph->rows[static_cast<std::size_t>(row)] >> (4 - column)) & 1) {
-                            Fill_Rect(pen + column * scale + offset, y + row * scale + offset, scale, scale, colour);
+                            const int gx = pen + column * scale_x + offset, gy = y + row * scale_y + offset;
+                            Fill_Rect(gx, gy, scale_x, scale_y, colour);
+                            // Only letters that land here count: a caption cut into halves
+                            // marks the halves that show a part of it.
+                            if (gx + scale_x > 0 && gy + scale_y > 0 && gx < width_ && gy < height_) has_text = true;
                         }
                     }
                 }
             }
-            pen += 6 * scale;
+            pen += 6 * scale_x;
         }
     }
 }

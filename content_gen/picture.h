@@ -34,6 +34,8 @@ public:
     // scale; Text_Width gives the width it takes.
     static int Text_Width(const std::string& text, int scale);
     void Text(int x, int y, const std::string& text, int scale, Colour c, bool shadow = true);
+    // Letters scale_x wide and scale_y tall per font pixel (tall captions).
+    void Text_Stretched(int x, int y, const std::string& text, int scale_x, int scale_y, Colour c, bool shadow = true);
     // The largest scale at which the text fits, centred.
     void Centred_Text(const std::string& text, Colour c, int max_scale = 8, bool shadow = true);
 
@@ -41,6 +43,10 @@ public:
     Bytes Raw(int bytes_per_pixel = 4) const;
     // Opaque pictures as RGB, the others as RGBA.
     Bytes Raw_Compact() const;
+
+    // Set by every routine that draws letters or digits: such a picture reads
+    // wrong mirrored or overlapped (the picture manifest lists it).
+    bool has_text = false;
 
 private:
     int width_, height_;

@@ -9,13 +9,15 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/file_names.h"
 #include "content_gen/characters.h"
 #include "content_gen/picture.h"
+#include "content_gen/screen_pictures.h"
 
-namespace {
+namespace screen_art {
 
 std::string Stem(const std::string& file) { return file.substr(0, file.find('.')); }
 
@@ -26,10 +28,100 @@ std::string Upper(std::string s) {
     return s;
 }
 
+int Text_Width(const std::string& text, int scale_x) { return Picture::Text_Width(text, scale_x); }
+
+int Centred_At(int centre, const std::string& text, int scale_x) { return centre - Text_Width(text, scale_x) / 2; }
+
+void Text_Across(std::initializer_list<Placed> parts, int x, int y, const std::string& text, int scale_x, int scale_y,
+                 Colour c, bool shadow) {
+    for (const Placed& part : parts) part.picture.Text_Stretched(x - part.x, y - part.y, text, scale_x, scale_y, c, shadow);
+}
+
+Picture Digit_Picture(int width, int height, int digit, int x, int y, int scale_x, int scale_y, Colour c) {
+    Picture p(width, height, {0, 0, 0, 0});
+    p.Text_Stretched(x, y, std::string(1, static_cast<char>('0' + digit)), scale_x, scale_y, c, true);
+    return p;
+}
+
+}  // namespace screen_art
+
+namespace screen_art {
+
+// A head and shoulders; wide pictures (the select and versus portraits,
+// 256 x 128) put the figure on the left of a panel with a band of the
+// character's accent behind it.
+Picture Portrait(int character, int width, int height, Colour ground) {
+    const Character_Look& look = Look_Of(character);
+    Picture p(width, height, {0, 0, 0, 255});
+    p.Vertical_Gradient(Scaled(ground, 0.6f), Scaled(ground, 0.2f));
+    const int size = std::min(width, height);
+    if (width > height) {
+        for (int i = 0; i < 6; ++i) {
+            p.Fill_Rect(size + 12 * i, 0, 6, height, Mix(Scaled(ground, 0.4f), look.accent, 0.35f - 0.05f * static_cast<float>(i)));
+        }
+    }
+    Draw_Face(p, character, width > height ? 8 : (width - size) / 2, 0, size);
+    p.Frame_Rect(0, 0, width, height, std::max(1, size / 32), look.accent);
+    return p;
+}
+
+void Draw_Face(Picture& p, int character, int x, int y, int size) {
+    const Character_Look& look = Look_Of(character);
+    const float s = static_cast<float>(size) / 128.0f;
+    const float cx = static_cast<float>(x) + 64.0f * s;
+    const float top = static_cast<float>(y);
+    auto at = [&](float v) { return static_cast<int>(cx + (v - 64) * s); };
+    auto dy = [&](float v) { return static_cast<int>(top + v * s); };
+    auto px = [&](float v) { return std::max(1, static_cast<int>(v * s)); };
+    // Shoulders (kept inside the square), head, hair and eyes.
+    for (int row = dy(100); row < y + size; ++row) {
+        const float half = 58.0f * s * std::sqrt(std::max(0.0f, 1.0f - std::pow((static_cast<float>(row) - top - 150 * s) / (58 * s), 2.0f)));
+        p.Fill_Rect(static_cast<int>(cx - half), row, static_cast<int>(2 * half), 1, look.costume);
+    }
+    p.Fill_Disc(cx, top + 56 * s, 30 * s, look.skin);
+    p.Fill_Rect(at(36), dy(24), px(56), px(14), look.hair);
+    p.Fill_Rect(at(50), dy(52), px(6), px(5), {20, 20, 20});
+    p.Fill_Rect(at(72), dy(52), px(6), px(5), {20, 20, 20});
+}
+
+Picture Name_Plate(const std::string& name, int width, int height, Colour colour) {
+    Picture p(width, height, {0, 0, 0, 0});
+    p.Centred_Text(name, colour, 8, true);
+    return p;
+}
+
+Picture Background(const std::string& stem, Colour colour) {
+    Picture p(256, 256, {0, 0, 0, 255});
+    p.Vertical_Gradient(Scaled(colour, 0.55f), Scaled(colour, 0.1f));
+    Fixed_Random random(static_cast<std::uint32_t>(stem.size() * 977 + static_cast<std::size_t>(stem[0])));
+    for (int i = 0; i < 24; ++i) {
+        const int x = random.Below(256), y = random.Below(256), size = 8 + random.Below(40);
+        p.Frame_Rect(x, y, size, size, 1, Scaled(colour, 0.8f));
+    }
+    return p;
+}
+
+Picture Additive_Glow(int width, int height, Colour colour) {
+    Picture p(width, height, {0, 0, 0, 255});
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    if (width == height) {
+        p.Glow(w / 2, h / 2, w / 2, colour);
+    } else {
+        for (int i = 0; i < 8; ++i) p.Glow(w * (static_cast<float>(i) + 0.5f) / 8.0f, h / 2, h * 0.9f, Scaled(colour, 0.6f));
+    }
+    return p;
+}
+
+}  // namespace screen_art
+
+using namespace screen_art;
+
+namespace {
+
 // Digit pictures: a stem prefix followed by one digit.
 bool Digit_Of(const std::string& stem, std::string& prefix, int& digit) {
-    static const std::array<const char*, 13> prefixes = {"t", "conti_", "cham_no", "combo_", "cr_t", "sl", "sm",
-                                                         "x", "vs_", "crf", "w", "ws", ""};
+    // The title's credit digits; every other set draws its digits itself.
+    static const std::array<const char*, 1> prefixes = {"crf"};
     for (const char* p : prefixes) {
         const std::string pre = p;
         if (stem.size() == pre.size() + 1 && Starts_With(stem, pre) && std::isdigit(static_cast<unsigned char>(stem.back()))) {
@@ -75,32 +167,14 @@ Picture Effect_Frame(const Effect_Family& family, int frame) {
     return p;
 }
 
-struct Caption_Size {
-    int width, height;
-};
-
-// Announcements are large; other captions fit a 128 x 32 plate.
+// The captions no screen of its own draws: one line on a 128 x 32 plate.
+// The options screen takes its words from here too.
 const std::map<std::string, std::string>& Captions() {
     static const std::map<std::string, std::string> captions = {
-        {"fight", "FIGHT!"}, {"ko", "K.O."}, {"replay", "REPLAY"}, {"timeover", "TIME OVER"},
-        {"continue", "CONTINUE?"}, {"gameover", "GAME OVER"}, {"continu2", "CONTINUE"}, {"chall", "CHALLENGER"},
-        {"t_champ", "CHAMPION"}, {"t_challe", "CHALLENGER"}, {"t_start", "PRESS START"}, {"t_insert", "INSERT COIN"},
-        {"frstat", "FIRST ATTACK"}, {"hitcombo", "HIT COMBO"}, {"round", "ROUND"}, {"finalrnd", "FINAL ROUND"},
-        {"st1", "1"}, {"st2", "2"}, {"st3", "3"}, {"st4", "4"}, {"youwin", "YOU WIN"}, {"youlose", "YOU LOSE"},
-        {"perfct1", "PERFECT"}, {"perfct2", "PERFECT!"}, {"replyang", "REPLAY"}, {"t_crdit", "CREDIT"},
-        {"t_slsh", "/"}, {"keychng", "KEY CHANGE"}, {"rvrsl", "REVERSAL"}, {"1st", "1ST"}, {"2nd", "2ND"},
-        {"3rd", "3RD"}, {"4th", "4TH"}, {"5th", "5TH"}, {"smcoma", ","}, {"spfon1", "SUPER"}, {"spfon2", "SUPER!"},
-        {"smsqr", "x"}, {"congrat", "CONGRATULATIONS"}, {"congrat2", "CONGRATULATIONS!"}, {"slqus", "SELECT?"},
-        {"scom", "CPU"}, {"slcom", "COM"}, {"sp1p", "1P"}, {"sp2p", "2P"}, {"sp3p1", "3P"}, {"sp3p2", "3P"},
-        {"chslt1", "SELECT"}, {"chslt2", "SELECT"}, {"chslt3", "SELECT"}, {"chsltblk", "SELECT"},
-        {"slctply", "SELECT PLAYER"}, {"svs1", "VS"}, {"svs2", "VS"}, {"vstag1", "STAGE"}, {"vstag2", "STAGE"},
-        {"vfnlstg1", "FINAL STAGE"}, {"vfnlstg2", "FINAL STAGE"}, {"vs_vs", "VS"}, {"tfir", "FIGHT"},
-        {"advanc", "ADVANCED"}, {"tn31", "ARCADE"}, {"tn32", "MODE"}, {"fmly1", "STEEL"}, {"fmly2", "QUARRELS"}, {"pstrt1", "PUSH START"},
-        {"pstrt2", "PUSH START"}, {"insrt", "INSERT COIN"}, {"crdt", "CREDIT"}, {"crfbr", "/"},
-        {"ranking", "RANKING"}, {"wins", "WINS"}, {"wscoma", ","}, {"setup", "SETUP"}, {"gameleve", "GAME LEVEL"},
-        {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"}, {"coins", "COINS"},
-        {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"}, {"on", "ON"},
-        {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
+        {"replyang", "REPLAY"}, {"crdt", "CREDIT"}, {"crfbr", "/"}, {"wins", "WINS"}, {"setup", "SETUP"},
+        {"gameleve", "GAME LEVEL"}, {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"},
+        {"coins", "COINS"}, {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"},
+        {"on", "ON"}, {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
         {"mode", "MODE"}, {"g_fps", "FPS"}, {"1pa", "1P A"}, {"1pb", "1P B"}, {"1pc", "1P C"}, {"1pd", "1P D"},
         {"2pa", "2P A"}, {"2pb", "2P B"}, {"2pc", "2P C"}, {"2pd", "2P D"}, {"punch1", "PUNCH 1"},
         {"punch2", "PUNCH 2"}, {"kick1", "KICK 1"}, {"kick2", "KICK 2"}, {"fontbar", ""}, {"vfntbar", ""},
@@ -109,14 +183,18 @@ const std::map<std::string, std::string>& Captions() {
     return captions;
 }
 
-bool Is_Large_Caption(const std::string& stem) {
-    static const std::array<const char*, 16> large = {"fight", "ko", "replay", "timeover", "continue", "gameover",
-                                                      "youwin", "youlose", "perfct1", "perfct2", "round", "finalrnd",
-                                                      "congrat", "congrat2", "chall", "vs_vs"};
-    for (const char* name : large) {
-        if (stem == name) return true;
+Picture Caption(const std::string& stem, Colour colour) {
+    const auto& captions = Captions();
+    const auto found = captions.find(stem);
+    const std::string text = found != captions.end() ? found->second : Upper(stem);
+    Picture p(128, 32, {0, 0, 0, 0});
+    if (text.empty()) {
+        // A plain bar behind text.
+        p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
+        return p;
     }
-    return false;
+    p.Centred_Text(text, colour, 4, true);
+    return p;
 }
 
 // The character whose picture a per-character file shows, or -1.
@@ -130,106 +208,10 @@ int Character_Of_Picture(const std::string& file) {
     return -1;
 }
 
-// A head-and-shoulders picture; wide pictures (the select and versus
-// portraits, 256 x 128) put the figure on the left of a panel.
-Picture Portrait(int character, int width, int height, Colour ground) {
-    const Character_Look& look = Look_Of(character);
-    Picture p(width, height, {0, 0, 0, 255});
-    p.Vertical_Gradient(Scaled(ground, 0.6f), Scaled(ground, 0.2f));
-    const int size = std::min(width, height);
-    const float s = static_cast<float>(size) / 128.0f;
-    const float cx = width > height ? static_cast<float>(size) * 0.5f + 8.0f * s : static_cast<float>(width) * 0.5f;
-    auto at = [&](float x) { return static_cast<int>(cx + (x - 64) * s); };
-    auto px = [&](float v) { return static_cast<int>(v * s); };
-    // Shoulders, head and hair in the character's colours.
-    p.Fill_Disc(cx, 150 * s, 58 * s, look.costume);
-    p.Fill_Disc(cx, 56 * s, 30 * s, look.skin);
-    p.Fill_Rect(at(36), px(24), px(56), px(14), look.hair);
-    p.Fill_Rect(at(50), px(52), px(6), px(5), {20, 20, 20});
-    p.Fill_Rect(at(72), px(52), px(6), px(5), {20, 20, 20});
-    p.Frame_Rect(0, 0, width, height, std::max(1, size / 32), look.accent);
-    if (width > height) {
-        const std::string name = look.display_name;
-        int scale = 4;
-        while (scale > 1 && Picture::Text_Width(name, scale) > width - size - 8) --scale;
-        p.Text(size + 4, height / 2 - 14, name, scale, {255, 255, 255}, true);
-    } else if (size >= 64) {
-        p.Text(3, size - 7 * (size / 64) - 3, look.display_name, size / 64, {255, 255, 255}, true);
-    }
-    return p;
-}
-
-Picture Name_Plate(const std::string& name, int width, int height, Colour colour) {
-    Picture p(width, height, {0, 0, 0, 0});
-    p.Centred_Text(name, colour, 8, true);
-    return p;
-}
-
-// Sizes the screens lay out: lines under the title, the select heading and
-// the select cursors; announcements are large; other captions fit 128 x 32.
-Caption_Size Caption_Size_Of(const std::string& stem) {
-    if (stem == "fmly1" || stem == "fmly2") return {256, 16};
-    if (stem == "advanc" || stem == "slctply") return {256, 32};
-    if (stem == "tn31" || stem == "tn32") return {128, 64};
-    if (Starts_With(stem, "chslt")) return {32, 32};
-    if (stem == "sp1p" || stem == "sp2p" || stem == "sp3p1" || stem == "sp3p2") return {32, 16};
-    if (Is_Large_Caption(stem)) return {256, 64};
-    return {128, 32};
-}
-
-Picture Caption(const std::string& stem, Colour colour) {
-    const auto& captions = Captions();
-    const auto found = captions.find(stem);
-    const std::string text = found != captions.end() ? found->second : Upper(stem);
-    const bool large = Is_Large_Caption(stem);
-    const Caption_Size size = Caption_Size_Of(stem);
-    Picture p(size.width, size.height, {0, 0, 0, 0});
-    if (text.empty()) {
-        // A plain bar behind text.
-        p.Fill_Rect(0, 8, p.Width(), 16, {colour.r, colour.g, colour.b, 160});
-        return p;
-    }
-    p.Centred_Text(text, colour, large ? 8 : 4, true);
-    return p;
-}
-
 Picture Digit(const std::string& prefix, int digit, Colour colour) {
-    const bool small = prefix == "combo_" || prefix == "cr_t" || prefix == "sl" || prefix == "sm" || prefix == "crf" ||
-                       prefix == "ws";
+    const bool small = prefix == "crf";
     Picture p(small ? 16 : 32, small ? 16 : 32, {0, 0, 0, 0});
     p.Centred_Text(std::string(1, static_cast<char>('0' + digit)), colour, small ? 2 : 4, true);
-    return p;
-}
-
-Picture Background(const std::string& stem, Colour colour) {
-    Picture p(256, 256, {0, 0, 0, 255});
-    p.Vertical_Gradient(Scaled(colour, 0.55f), Scaled(colour, 0.1f));
-    Fixed_Random random(static_cast<std::uint32_t>(stem.size() * 977 + static_cast<std::size_t>(stem[0])));
-    for (int i = 0; i < 24; ++i) {
-        const int x = random.Below(256), y = random.Below(256), size = 8 + random.Below(40);
-        p.Frame_Rect(x, y, size, size, 1, Scaled(colour, 0.8f));
-    }
-    return p;
-}
-
-Picture Additive_Glow(int width, int height, Colour colour) {
-    Picture p(width, height, {0, 0, 0, 255});
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    if (width == height) {
-        p.Glow(w / 2, h / 2, w / 2, colour);
-    } else {
-        for (int i = 0; i < 8; ++i) p.Glow(w * (static_cast<float>(i) + 0.5f) / 8.0f, h / 2, h * 0.9f, Scaled(colour, 0.6f));
-    }
-    return p;
-}
-
-Picture Staff_Page(int page) {
-    static const std::array<const char*, 24> lines = {
-        "STEEL QUARRELS", "DIRECTOR", "GAME DESIGN", "PROGRAMMING", "CHARACTER DESIGN", "MOTION",
-        "BACKGROUNDS", "EFFECTS", "SOUND", "MUSIC", "VOICES", "TESTING", "PRODUCTION", "SPECIAL THANKS",
-        "BAN", "HANA", "KAIDEN", "EUNYU", "BRUCE", "HONOKA", "RABALT", "REIMEI", "AND YOU", "THE END"};
-    Picture p(256, 32, {0, 0, 0, 0});
-    p.Centred_Text(lines[static_cast<std::size_t>(page - 1)], {240, 255, 240}, 3, true);
     return p;
 }
 
@@ -258,6 +240,10 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     for (const Effect_Family& family : effect_families) {
         if (stem.size() == 8 && Starts_With(stem, family.stem)) return Effect_Frame(family, std::stoi(stem.substr(4)));
     }
+    for (auto design : {Notice_Set_Picture, Title_Set_Picture, Select_Set_Picture, Versus_Set_Picture, Fight_Set_Picture, Ranking_Set_Picture}) {
+        if (std::optional<Picture> p = design(stem, colour)) return *p;
+    }
+    if (std::optional<Picture> p = Staff_Roll_Picture(stem)) return *p;
     if (Digit_Of(stem, prefix, digit)) return Digit(prefix, digit, colour);
     if (stem.size() >= 2 && stem[0] == 'f' && std::isdigit(static_cast<unsigned char>(stem[1]))) {
         Picture p(32, 32, {0, 0, 0, 0});  // ranking places 1..10
@@ -272,7 +258,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         return p;
     }
     if (stem == "dlight" || stem == "effct") return Additive_Glow(64, 64, {255, 255, 255});
-    if (stem == "rglow1" || stem == "finlglo" || stem == "fhtglo") return Additive_Glow(256, 64, colour);
     if (stem == "titlblk") return Additive_Glow(256, 64, {255, 230, 160});
     if (stem == "contibk1" || stem == "contibk2") {
         Picture p(256, 256, {0, 0, 0, 255});
@@ -283,28 +268,21 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     const int character = Character_Of_Picture(file);
     if (character >= 0) {
         if (file == versus_portrait_files[static_cast<std::size_t>(character)].portrait) return Portrait(character, 256, 128, colour);
-        return Name_Plate(Look_Of(character).display_name, 128, 16, Look_Of(character).accent);
+        // Drawn at 128 x 32 on the select screen and the versus screen alike.
+        return Name_Plate(Look_Of(character).display_name, 128, 32, Look_Of(character).accent);
     }
     if (Starts_With(stem, "s_") || Starts_With(stem, "_")) {
         for (int c = 0; c < 15; ++c) {
             const std::string plate = Plate_Stem(c);
             if (stem == "s_" + plate || stem == "_" + plate) {
-                return Name_Plate(Look_Of(c).display_name, 128, 16, Starts_With(stem, "_") ? Colour{255, 255, 255} : Look_Of(c).accent);
+                // Under the life bars, scaled from 64 x 8 grid units: player 0's
+                // name from the left end, player 1's to the right end.
+                const bool right = Starts_With(stem, "_");
+                const std::string name = Look_Of(c).display_name;
+                Picture picture(64, 8, {0, 0, 0, 0});
+                picture.Text(right ? 63 - Text_Width(name, 1) - 1 : 0, 0, name, 1, right ? Colour{255, 255, 255} : Look_Of(c).accent, true);
+                return picture;
             }
-        }
-    }
-    if (stem[0] == 'i' && stem.size() > 3) {
-        for (int c = 0; c < 10; ++c) {
-            const std::string icon = Icon_Stem(c);
-            if (stem == icon || stem == icon + "1") {
-                Picture p = Portrait(c, 32, 32, stem.back() == '1' ? Colour{255, 255, 200} : colour);
-                return p;
-            }
-        }
-    }
-    if (stem[0] == 'r' && stem.size() > 3) {
-        for (int c = 0; c < 14; ++c) {
-            if (stem == Ranking_Stem(c)) return Portrait(c, 64, 64, colour);
         }
     }
     if (Starts_With(stem, "chslt")) {
@@ -314,7 +292,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         return p;
     }
     if (Starts_With(stem, "card_")) return Card(stem);
-    if (Starts_With(stem, "st_")) return Staff_Page(std::stoi(stem.substr(3)));
     if (stem == "win_full" || stem == "win_empt") {
         Picture p(16, 16, {0, 0, 0, 0});
         p.Fill_Disc(8, 8, 7, {40, 40, 40, 255});
@@ -339,33 +316,9 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     for (const char* name : backgrounds) {
         if (stem == name) return Background(stem, colour);
     }
-    if (stem == "header" || stem == "hardware") {
-        Picture p(256, 64, {0, 0, 0, 255});
-        p.Centred_Text(stem == "header" ? "NOTICE" : "FOR HOME USE ONLY", {230, 230, 230}, 3, false);
-        return p;
-    }
-    if (stem == "flogo" || stem == "flogo2") {
-        // The maker's logo page: "flogo" at (93, 85) and "flogo2" right of it.
-        const bool left = stem == "flogo";
-        Picture p(left ? 256 : 64, 256, {255, 255, 255, 255});
-        p.Fill_Rect(0, 96, p.Width(), 64, left ? Colour{30, 60, 160} : Colour{160, 30, 40});
-        p.Centred_Text(left ? "STEEL WORKS" : "SW", {255, 255, 255}, 4, false);
-        return p;
-    }
     if (stem == "logo") {
         Picture p(128, 32, {255, 255, 255, 255});
         p.Centred_Text("STEEL WORKS", {20, 20, 20}, 2, false);
-        return p;
-    }
-    if (Starts_With(stem, "tit1_")) {
-        // The title logo in halves: "STEEL" left, "QUARRELS" right; the rest glow rows.
-        Picture p(256, 64, {0, 0, 0, 0});
-        const std::string part = stem == "tit1_1" ? "STEEL" : stem == "tit1_2" ? "QUARRELS" : "";
-        if (!part.empty()) {
-            p.Centred_Text(part, {250, 200, 60}, 6, true);
-        } else {
-            p.Fill_Rect(0, 28, 256, 8, {250, 200, 60, 200});
-        }
         return p;
     }
     return Caption(stem, colour);

@@ -55,11 +55,21 @@ Picture Backdrop(int stage, int panel) {
     return p;
 }
 
+// The full-screen backdrop of a character's super move and of the reversed
+// controls (stretched over the whole window behind the fighters, under a
+// cycling colour wash): rays in the character's colours. No name: every
+// caption of those moments is drawn over it.
 Picture Banner(int character) {
     const Character_Look& look = Look_Of(character);
-    Picture p(128, 32, {0, 0, 0, 0});
-    p.Fill_Rect(0, 4, 128, 24, {look.accent.r, look.accent.g, look.accent.b, 200});
-    p.Centred_Text(look.display_name, {255, 255, 255}, 3, true);
+    Picture p(256, 256, {0, 0, 0, 255});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const float angle = std::atan2(static_cast<float>(y) - 150.0f, static_cast<float>(x) - 128.0f);
+            const bool ray = static_cast<int>(std::floor((angle + 3.14159265f) * 24.0f / 3.14159265f)) % 2 == 0;
+            const float fade = 0.35f + 0.65f * static_cast<float>(y) / 255.0f;
+            p.Set(x, y, Scaled(ray ? look.accent : look.costume, ray ? 0.75f * fade : 0.35f * fade));
+        }
+    }
     return p;
 }
 
@@ -88,6 +98,6 @@ void Write_Stage_Pictures(Pack& pack) {
     pack.Write(light_file_name, light.Raw());
     for (int character = 0; character < 15; ++character) {
         const char* banner = name_banner_files[static_cast<std::size_t>(character)];
-        if (!pack.Written().contains(banner)) pack.Write(banner, Banner(character).Raw());
+        if (!pack.Written().contains(banner)) pack.Write(banner, Banner(character).Raw(3));
     }
 }

@@ -1,13 +1,17 @@
-// The pack's options and ranking pictures fit the places the screens draw
-// them: the options rows lie 15 grid units apart and the options digits 12,
-// and the drawer scales every picture by the same factor as its place.
+// The pack's pictures fit the places the screens draw them: the options rows
+// lie 15 grid units apart and the options digits 12, the drawer scales every
+// picture by the same factor as its place, and what a picture shows stays
+// clear of what the screen draws beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "core/file_names.h"
+#include "screens/screens.h"
 #include "tests/unit/content_pack_files.h"
 
 namespace {
@@ -61,6 +65,85 @@ TEST(Content_Screen_Layout, RankingHundredthsAndPointFitBetweenTheSeconds) {
     EXPECT_LE(Ink_Of("w8.bmp").right, 374 - 334 - 1);
     EXPECT_LE(Ink_Of("wscoma.bmp").right, 400 - 374 - 1);
     for (int d = 0; d < 10; ++d) EXPECT_LE(Ink_Of("ws" + std::to_string(d) + ".bmp").right, 429 - 400 - 1) << d;
+}
+
+// Where a screen draws a picture (window pixels, or grid units for the
+// scaled drawers) and the box its visible pixels must stay inside there.
+struct Placement {
+    const char* file;
+    int x, y;
+    bool flipped;  // mirrored left-right
+    int left, top, right, bottom;  // the box, right and bottom excluded
+    const char* why;
+};
+
+TEST(Content_Screen_Layout, PicturesStayClearOfWhatIsDrawnBesideThem) {
+    const Placement cases[] = {
+        {"hitcombo.bmp", 10, 49, false, 0, 0, 63, 240, "player 0's hit count starts at grid x 63"},
+        {"hitcombo.bmp", 270, 49, false, 0, 0, 320, 240, "player 1's caption ends at the screen's edge"},
+        {"vstag1.bmp", 92, 173, false, 0, 0, 373, 384, "the stage digit at 373"},
+        {"vstag2.bmp", 348, 173, false, 0, 0, 373, 384, "the stage digit at 373"},
+        {"vstag1.bmp", 57, 173, false, 0, 0, 338, 384, "the tens digit of stage 10 at 338"},
+        {"vstag2.bmp", 313, 173, false, 0, 0, 338, 384, "the tens digit of stage 10 at 338"},
+        {"vfnlstg2.bmp", 304, 170, false, 0, 0, 512, 384, "the final stage's caption ends in the window"},
+        {"replay.bmp", 344, 321, false, 0, 0, 512, 384, "the replay label ends in the window"},
+        {"continue.bmp", 101, 239, false, 0, 0, 512, 302, "the count digit at y 302"},
+        {"continu2.bmp", 357, 239, false, 0, 0, 512, 302, "the count digit at y 302"},
+        {"t_champ.bmp", 20, 4, false, 0, 0, 82, 12, "the streak digits at grid x 82, the life frame at y 12"},
+        {"t_champ.bmp", 195, 4, false, 0, 0, 257, 12, "player 1's streak digits at grid x 257"},
+        {"slqus.bmp", 59, 23, false, 0, 0, 131, 384, "the header at x 131"},
+        {"slqus.bmp", 388, 23, false, 387, 0, 512, 384, "the header ends at x 387"},
+        {"iban1.bmp", 256, 272, true, 290, 0, 512, 384, "player 1's lower figure clear of the countdown at 257..289"},
+        {"iknif1.bmp", 0, 272, false, 0, 0, 223, 384, "player 0's lower figure clear of the countdown at 223"},
+        {"rban.bmp", 125, 92, false, 0, 0, 254, 141, "the next ranking line at y 141, the digits at x 254"},
+        {"rsp4.bmp", 125, 92, false, 0, 0, 254, 141, "the next ranking line at y 141, the digits at x 254"},
+        {"smsqr.bmp", 2, 7, false, 0, 0, 512, 384, "the demo banner inside the window"},
+    };
+    for (const Placement& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+        const Ink ink = Ink_Of(c.file);
+        if (ink.bottom < 0) continue;  // a blank half is clear of everything
+        const int width = U16(Pack_File(c.file), 0);
+        const int left = c.flipped ? c.x + width - 1 - ink.right : c.x + ink.left;
+        const int right = c.flipped ? c.x + width - 1 - ink.left : c.x + ink.right;
+        EXPECT_GE(left, c.left);
+        EXPECT_LT(right, c.right);
+        EXPECT_GE(c.y + ink.top, c.top);
+        EXPECT_LT(c.y + ink.bottom, c.bottom);
+    }
+}
+
+TEST(Content_Screen_Layout, PerfectPhasesAreOneLookInTwoColours) {
+    // The fight alternates the two every four frames at the same place.
+    const Ink a = Ink_Of("perfct1.bmp"), b = Ink_Of("perfct2.bmp");
+    EXPECT_EQ(std::make_tuple(a.left, a.top, a.right, a.bottom), std::make_tuple(b.left, b.top, b.right, b.bottom));
+    EXPECT_NE(Pack_File("perfct1.bmp"), Pack_File("perfct2.bmp"));
+}
+
+TEST(Content_Screen_Layout, RosterStripsShowAFaceUnderEveryCursor) {
+    // The cursor frames sit at x 47c + 15, y 304 (even c) or 311 (odd c);
+    // the strips at (11, 300) and (267, 300).
+    for (int c = 0; c < 10; ++c) {
+        SCOPED_TRACE(c);
+        const int x = 47 * c + 15 + 16, y = (c % 2 == 1 ? 311 : 304) + 16;
+        const bool left_strip = x < 267;
+        const Data d = Pack_File(left_strip ? "chrbx1_1.bmp" : "chrbx1_2.bmp");
+        const int width = U16(d, 0), depth = U16(d, 4);
+        const int px = x - (left_strip ? 11 : 267), py = y - 300;
+        const std::size_t at = 6 + static_cast<std::size_t>((py * width + px) * depth);
+        ASSERT_EQ(depth, 4);
+        EXPECT_EQ(d.at(at + 3), 255) << "no face at the frame's centre";
+    }
+}
+
+TEST(Content_Screen_Layout, StaffPicturesAreTheSizeOfTheirSlots) {
+    for (int k = 0; k < staff_roll_pictures; ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "st_%02d.bmp", k + 1);
+        const Data d = Pack_File(name);
+        EXPECT_EQ(U16(d, 0), staff_roll_layout[static_cast<std::size_t>(k)].w) << name;
+        EXPECT_EQ(U16(d, 2), staff_roll_layout[static_cast<std::size_t>(k)].h) << name;
+    }
 }
 
 }  // namespace
