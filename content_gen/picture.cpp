@@ -131,6 +131,7 @@ int Picture::Text_Width(const std::string& text, int scale) {
 }
 
 void Picture::Text(int x, int y, const std::string& text, int scale, Colour c, bool shadow) {
+    if (text.find_first_not_of(' ') != std::string::npos) has_text = true;
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
         const int offset = pass == 0 ? std::max(1, scale / 2) : 0;
         const Colour colour = pass == 0 ? Colour{0, 0, 0, c.a} : c;
@@ -160,6 +161,7 @@ void Picture::Centred_Text(const std::string& text, Colour c, int max_scale, boo
 
 Bytes Picture::Raw(int bytes_per_pixel) const {
     Bytes out;
+    out.picture = Picture_Note{width_, height_, has_text};
     out.I16(width_);
     out.I16(height_);
     out.I16(bytes_per_pixel);

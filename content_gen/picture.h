@@ -19,6 +19,10 @@ class Picture {
 public:
     Picture(int width, int height, Colour fill = {0, 0, 0, 0});
 
+    // Set by every routine that draws text or digits: the manifest tells the
+    // layout check which pictures read wrong mirrored or overlapped.
+    bool has_text = false;
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     Colour At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
