@@ -57,6 +57,12 @@ inline void Reset_Game_State() {
     input_source = {};
     fighters = {};
     model_texture_mode = 0;
+    // The rankings as the factory fills them: a quick knock-out in one
+    // moment would otherwise set a record every later ranking shows.
+    wins_ranking_character = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    wins_ranking_wins = {5, 5, 4, 4, 3, 3, 3, 2, 2, 2, 0};
+    time_ranking_character = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0};
+    time_ranking_time = {2000, 2100, 2200, 2300, 2400, 2500, 2520, 2540, 2560, 2580, 2600};
 }
 
 struct Moment {
@@ -240,7 +246,12 @@ inline const std::array<Moment, 27>& Moments() {
              Live_Knock_Out(step);
              Step_Until(step, [] { return round_replay_on >= 1 && round_replay_wait >= 50; }, 2000);
          },
-         24, nullptr, 5},
+         24,
+         // The label blinks with the frame count: the kept frame shows it.
+         [](int i) {
+             if (i == 5) frame_counter -= frame_counter % 20;
+         },
+         5},
         {"demo", [] { return game_mode == MODE_FIGHT && demo_match == 1; },
          [](Step_Function step) {
              game_mode = MODE_TITLE;
