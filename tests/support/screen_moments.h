@@ -107,9 +107,9 @@ inline void Load_Match(std::array<int, 2> humans, std::array<int, 2> selections,
     step();  // the versus intro, then the load
 }
 
-// A two-person match past its intro: the first step is a live frame.
-inline void Live_Round(Step_Function step) {
-    Load_Match({1, 1}, {0, 1}, 0, step);
+// A match past its intro (two people unless told): the first step is a live frame.
+inline void Live_Round(Step_Function step, std::array<int, 2> humans = {1, 1}) {
+    Load_Match(humans, {0, 1}, 0, step);
     intro_shot = -1;
     intro_counter = 0;
     clock_reset = 1;
@@ -121,11 +121,13 @@ inline void Knock_Out_Right() {
     fighters[1].pending_damage = fighters[1].life;
 }
 
-inline void Live_Knock_Out(Step_Function step) {
-    Live_Round(step);
+inline void Live_Knock_Out_Of(Step_Function step, std::array<int, 2> humans) {
+    Live_Round(step, humans);
     Knock_Out_Right();
     Step_Until(step, [] { return round_state == 1; }, 10);
 }
+
+inline void Live_Knock_Out(Step_Function step) { Live_Knock_Out_Of(step, {1, 1}); }
 
 // A one-player match lost on the first stage: the continue screen.
 inline void Lost_Match(Step_Function step) {
@@ -237,7 +239,8 @@ inline const std::array<Moment, 27>& Moments() {
          30, nullptr, 15},
         {"win_shot", [] { return round_finished >= 1; },
          [](Step_Function step) {
-             Live_Knock_Out(step);
+             // One player against the CPU, so the caption is the player's win.
+             Live_Knock_Out_Of(step, {1, 0});
              Step_Until(step, [] { return round_finished >= 1; }, 2000);
          },
          40, nullptr, 30},
