@@ -17,6 +17,9 @@
 // Identical pictures under two names are one picture to the check, as long
 // as the manifest says the same of both.
 //
+// Only sprite quads are checked: pictures that skin the 3D scene (models,
+// props, the stage) are not laid out on the screen.
+//
 // Where a picture is: the part of it that shows (its ink), not its whole
 // square. Transparent margins overlap freely; for pictures drawn with the
 // additive blend the ink is what is not black, for the others what is not
@@ -48,11 +51,11 @@ namespace {
 
 using screen_moments::Moment;
 
-// Faults found in today's pictures, each as "moment: kind: file[ + file]".
-// The pictures are being redesigned; this list is emptied when they land.
-// A listed fault that no longer shows fails the test too, so the list
-// stays exactly what is still wrong.
-const std::set<std::string> known_layout_faults = {
+// Expected failures: the faults today's pictures still have, each as
+// "moment: kind: file[ + file]". The pictures are being redesigned; this
+// list is emptied when the new ones land. A listed fault that no longer
+// shows fails the test too, so the list stays exactly what is still wrong.
+const std::set<std::string> expected_layout_failures = {
     "combo_left: overlap: combo_1.bmp + hitcombo.bmp",
     "combo_left: overlap: combo_2.bmp + hitcombo.bmp",
     "combo_right: cut off: hitcombo.bmp",
@@ -325,10 +328,14 @@ protected:
         }
         Watch_Swaps(false);
         EXPECT_TRUE(moment.in_place()) << "the moment was not reached";
+        return Faults(moment.name);
+    }
 
+    // The faults of the frames kept, by key.
+    std::map<std::string, Finding> Faults(const std::string& name) const {
         std::map<std::string, Finding> faults;
         auto note = [&](const std::string& kind, const std::string& files, std::size_t frame, const std::string& where) {
-            const std::string key = std::string(moment.name) + ": " + kind + ": " + files;
+            const std::string key = name + ": " + kind + ": " + files;
             if (!faults.count(key)) faults[key] = {"frame " + std::to_string(frame) + " " + where};
         };
         for (std::size_t f = 0; f < frames.size(); ++f) {
@@ -374,6 +381,36 @@ protected:
     }
 };
 
+// The check itself, on frames drawn by hand with the fight set's pictures:
+// each rule fires on what breaks it and stays quiet otherwise.
+TEST_F(Layout_Check, FindsMirroredOverlappingAndCutOffTextAndLetsSlidingTextIn) {
+    constexpr int fight_call = 20, knock_out = 21, replay = 22, time_over = 23, white = 126;
+    ASSERT_EQ(Load_Fight_Textures(), 1);
+    ASSERT_TRUE(Pictures().manifest.pictures.at("fight.bmp").text);
+    ASSERT_TRUE(Pictures().manifest.pictures.at("ko.bmp").text);
+    ASSERT_TRUE(Pictures().manifest.pictures.at("replay.bmp").text);
+    frames.clear();
+    Watch_Swaps(true);
+    for (int f = 0; f < 3; ++f) {
+        Draw_Sprite_Flip_X(fight_call, 100, 10, 0, 0);      // mirrored
+        Draw_Sprite(knock_out, 20, 150, 0, 0);               // overlaps the next one
+        Draw_Sprite(knock_out, 60, 160, 0, 0);
+        Draw_Sprite(time_over, 400, 300, 0, 0);              // stays across the edge
+        Draw_Sprite(replay, -200 + 40 * f, 80, 0, 0);        // slides in from the left
+        Draw_Sprite_Sized(white, 0, 0, 512, 384);            // no text: never a fault
+        Swap_Buffers();
+    }
+    Watch_Swaps(false);
+    std::set<std::string> found;
+    for (const auto& [key, finding] : Faults("drawn")) found.insert(key);
+    const std::set<std::string> expected = {
+        "drawn: mirrored: fight.bmp",
+        "drawn: overlap: ko.bmp + ko.bmp",
+        "drawn: cut off: timeover.bmp",
+    };
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(Layout_Check, EveryMomentShowsItsTextUnmirroredApartAndInTheWindow) {
     ASSERT_TRUE(Pictures().manifest.error.empty()) << Pictures().manifest.error;
     ASSERT_GT(Pictures().manifest.pictures.size(), 500u);
@@ -384,14 +421,14 @@ TEST_F(Layout_Check, EveryMomentShowsItsTextUnmirroredApartAndInTheWindow) {
         EXPECT_FALSE(frames.empty()) << "the moment drew no frame";
         for (const auto& [key, finding] : faults) {
             seen.insert(key);
-            if (!known_layout_faults.count(key)) ADD_FAILURE() << key << " at " << finding.detail;
+            if (!expected_layout_failures.count(key)) ADD_FAILURE() << key << " at " << finding.detail;
         }
         // Between moments the game starts afresh.
         Release_All_Textures();
         Stop_Cd_Music();
     }
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
-    for (const std::string& key : known_layout_faults) {
+    for (const std::string& key : expected_layout_failures) {
         EXPECT_TRUE(seen.count(key)) << "no longer found, take it off the known faults: " << key;
     }
 }
