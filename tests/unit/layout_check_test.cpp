@@ -272,6 +272,10 @@ std::vector<Placed> Text_Pictures(const std::vector<gl::Recorded_Triangle>& fram
         ++i;
         const Texture_Picture& picture = Picture_Of_Texture(a.texture);
         if (!picture.problem.empty()) problems.insert(picture.problem);
+        if (picture.file.empty() && picture.width > 0) {
+            problems.insert("a sprite's picture (" + std::to_string(picture.width) + " x " +
+                            std::to_string(picture.height) + ") is no picture of the manifest");
+        }
         if (!picture.text || !Shows(a)) continue;
         const Corner c0 = Corner_Of(a.vertices[2]), c1 = Corner_Of(b.vertices[2]), c3 = Corner_Of(a.vertices[1]);
         const float du = c1.u - c0.u, dv = c3.v - c0.v;
