@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     Write_Sound_Effects(pack);
     Write_Music(pack);
     Check_Manifest(pack);
+    Write_Picture_Manifest(pack);
     for (const std::string& name : omit) {
         if (!pack.Written().contains(name)) Generator_Fault("--omit names no file of the pack: " + name);
     }

@@ -50,6 +50,7 @@ std::int32_t Get_I32(const std::vector<std::uint8_t>& data, std::size_t offset) 
 void Pack::Write(const std::string& name, const Bytes& bytes) {
     if (!written_.insert(name).second) Generator_Fault("file written twice: " + name);
     if (omitted_.contains(name)) return;
+    if (bytes.picture) pictures_[name] = *bytes.picture;
     std::ofstream out(directory_ / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.Data().data()), static_cast<std::streamsize>(bytes.Size()));
     if (!out) Generator_Fault("cannot write " + (directory_ / name).string());

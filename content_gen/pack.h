@@ -5,13 +5,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+// What the pack notes of a picture it writes, for the picture manifest.
+struct Picture_Note {
+    int width = 0, height = 0;
+    bool has_text = false;
+};
+
 // Little-endian bytes of one file, written field by field.
 class Bytes {
 public:
+    // Set when the bytes are a picture's raw image.
+    std::optional<Picture_Note> picture;
+
     void U8(std::uint8_t value) { data_.push_back(value); }
     void I16(int value);
     void U16(unsigned value);
@@ -48,12 +59,15 @@ public:
     const std::filesystem::path& Directory() const { return directory_; }
     const std::set<std::string>& Written() const { return written_; }
     const std::set<std::string>& Omitted() const { return omitted_; }
+    // The pictures written (left-out files not included), by file name.
+    const std::map<std::string, Picture_Note>& Pictures() const { return pictures_; }
     std::uintmax_t Total_Bytes() const { return total_bytes_; }
 
 private:
     std::filesystem::path directory_;
     std::set<std::string> omitted_;
     std::set<std::string> written_;
+    std::map<std::string, Picture_Note> pictures_;
     std::uintmax_t total_bytes_ = 0;
 };
 
@@ -101,5 +115,9 @@ bool Apply_Malformation(Pack& pack, const std::string& kind);
 // Checks that every name of the game's tables and every picture that a
 // written model names was written (or deliberately left out).
 void Check_Manifest(const Pack& pack);
+// Writes "picture_manifest.txt" beside the pack: every picture written, its
+// size, whether it carries text and the group it was drawn for. The game
+// never reads it; the layout check does.
+void Write_Picture_Manifest(const Pack& pack);
 // Pictures named inside model files, noted by the model writer.
 void Note_Model_Texture(const std::string& name);

@@ -168,6 +168,7 @@ void Picture::Centred_Text(const std::string& text, Colour c, int max_scale, boo
 
 Bytes Picture::Raw(int bytes_per_pixel) const {
     Bytes out;
+    out.picture = Picture_Note{width_, height_, has_text};
     out.I16(width_);
     out.I16(height_);
     out.I16(bytes_per_pixel);

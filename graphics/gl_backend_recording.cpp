@@ -152,6 +152,7 @@ void swap_buffers() {
     ++state.swaps;
     state.last_frame.swap(state.triangles);
     state.triangles.clear();
+    if (state.on_swap) state.on_swap();
 }
 void register_callbacks(Idle_Callback, Reshape_Callback, Display_Callback) {}
 void main_loop() {}

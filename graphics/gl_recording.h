@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Recording {
     std::vector<Recorded_Triangle> triangles;
     std::vector<Recorded_Triangle> last_frame;
     int swaps = 0;
+    // Called after every swap, with `last_frame` just completed: tests that
+    // look at each frame of a routine that swaps several times in one call.
+    std::function<void()> on_swap;
     int color_clears = 0;
     int depth_clears = 0;
     int batches = 0;            // begin/end pairs

@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "screens/screens.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/screen_moments.h"
 #include "tests/unit/character_loading_pack.h"
 #include "tests/unit/frame_stepping.h"
 
@@ -53,40 +54,7 @@ protected:
         in_pack.reset();
     }
 
-    static void Reset_Flow_Globals() {
-        game_mode = MODE_TITLE;
-        frame_counter = 0;
-        fight_frame_counter = 0;
-        credits = 0;
-        coins_pending = coins_inserted = credits_granted = 0;
-        coin_latch = 0;
-        demo_match = 0;
-        title_idle_frames = 0;
-        continue_count = 0;
-        title_setup_pending = select_setup_pending = options_setup_pending = 0;
-        ranking_setup_pending = opening_setup_pending = staff_roll_setup_pending = 0;
-        ranking_page = 1;
-        attract_step = 1;
-        player_decided = {0, 0};
-        is_human = {0, 0};
-        selection = {0, 9};
-        character_id = {0, 9};
-        special_roster = 0;
-        coins_per_credit = 1;
-        rounds_to_win = 2;
-        game_level = 2;
-        game_time = 6000;
-        damage_level = 2;
-        sound_on = 1;
-        game_fps = 65;
-        ladder_stage = 0;
-        ladder_order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        white_flash_frames = 0;
-        player_input = {};
-        input_source = {};
-        fighters = {};
-        model_texture_mode = 0;
-    }
+    static void Reset_Flow_Globals() { screen_moments::Reset_Game_State(); }
 
     // The GL names of the textures the last completed frame drew with.
     static std::set<unsigned int> Drawn_Textures() {

@@ -1,11 +1,16 @@
 // The front-end screens of the generated pack in a real window: a ranking
 // page, the options screen, a frame of the opening scene and one of the
 // staff roll, each kept as a picture under the build directory
-// (test_artifacts/) for a person to look at.
+// (test_artifacts/) for a person to look at; and a picture of every screen
+// and fight moment the layout check looks at, with a contact sheet of them
+// all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "assets/assets.h"
 #include "core/file_names.h"
@@ -16,6 +21,7 @@
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"
+#include "tests/support/screen_moments.h"
 #include "tests/window/game_fixture.h"
 
 namespace {
@@ -109,6 +115,79 @@ TEST_F(Screens_Window, StaffRollPictureWithItsProp) {
     Keep(frame, "staff_roll.png");
     EXPECT_EQ(game_mode, MODE_STAFF_ROLL);
     EXPECT_GT(Busy_Pixels(frame), 3000);
+}
+
+// The moment walk keeps one frame: either the frame a step ends with, or
+// the one shown at a given swap inside a step (the versus intro swaps
+// nineteen times in one). Each intro frame waits out its period after its
+// swap, so the wait is where that frame is read; the first frame may find
+// no period left to wait, so every frame up to the wanted one is read and
+// the last read kept.
+int waits_to_capture = -1;
+std::optional<Frame> captured;
+
+void Wait_And_Capture(std::uint32_t ms) {
+    game_fixture::clock_ms += ms;
+    if (waits_to_capture >= 0) {
+        captured = picture_file::Read_Frame();
+        --waits_to_capture;
+    }
+}
+
+// Half-size tiles, six to a row, in the order of the moments.
+void Write_Contact_Sheet(const std::vector<Frame>& frames, const char* name) {
+    constexpr int columns = 6, tile_w = 256, tile_h = 192;
+    const int rows = (static_cast<int>(frames.size()) + columns - 1) / columns;
+    const int width = columns * tile_w, height = rows * tile_h;
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 40);
+    for (std::size_t n = 0; n < frames.size(); ++n) {
+        const int left = static_cast<int>(n) % columns * tile_w, top = static_cast<int>(n) / columns * tile_h;
+        for (int y = 0; y < tile_h - 2; ++y) {
+            for (int x = 0; x < tile_w - 2; ++x) {
+                const Rgb c = frames[n].At(2 * x, 2 * y);
+                // Rows bottom first, as the back buffer is read.
+                const std::size_t i = (static_cast<std::size_t>(height - 1 - (top + y)) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(left + x)) *
+                                      4;
+                sheet[i] = static_cast<std::uint8_t>(c.r);
+                sheet[i + 1] = static_cast<std::uint8_t>(c.g);
+                sheet[i + 2] = static_cast<std::uint8_t>(c.b);
+            }
+        }
+    }
+    picture_file::Write_Png(picture_file::Artifact_Path(name), width, height, sheet);
+}
+
+TEST_F(Screens_Window, EveryMomentKeptAsAPictureAndTiledOnAContactSheet) {
+    platform_seams.wait_ms = Wait_And_Capture;
+    std::vector<Frame> frames;
+    for (const screen_moments::Moment& moment : screen_moments::Moments()) {
+        SCOPED_TRACE(moment.name);
+        game_fixture::held_keys.clear();
+        Release_All_Textures();
+        screen_moments::Reset_Game_State();
+        sound_on = 0;
+        moment.start(Idle_Frame);
+        captured.reset();
+        for (int i = 0; i < moment.look_frames; ++i) {
+            if (moment.before_look_frame != nullptr) moment.before_look_frame(i);
+            const bool keep = i == moment.window_frame;
+            if (keep && moment.window_swap >= 0) waits_to_capture = moment.window_swap;
+            // A fight frame keeps its picture in the back buffer when its swap is skipped.
+            if (keep && moment.window_swap < 0 && game_mode == MODE_FIGHT) skip_next_swap = 1;
+            Idle_Frame();
+            if (keep && moment.window_swap < 0) captured = picture_file::Read_Frame();
+            waits_to_capture = -1;
+        }
+        EXPECT_TRUE(moment.in_place()) << "the moment was not reached";
+        ASSERT_TRUE(captured.has_value()) << "no frame kept";
+        Keep(*captured, (std::string("moment_") + moment.name + ".png").c_str());
+        EXPECT_GT(Busy_Pixels(*captured), 500) << "an empty picture";
+        frames.push_back(*captured);
+        Stop_Cd_Music();
+    }
+    camera_paths = {};
+    Write_Contact_Sheet(frames, "contact_sheet.png");
 }
 
 }  // namespace
