@@ -64,8 +64,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads a whole file; false when it cannot be opened or read.
-bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes);
+// Reads a whole file; false when it cannot be opened or read, or when it is
+// longer than `size_limit` (then nothing of it is read).
+bool Read_File_Bytes(const char* file_name, std::size_t size_limit, std::vector<std::uint8_t>& bytes);
 // Opens a file for reading only when it is a regular file, never waiting on
 // whatever else stands in its place (a FIFO, a device, a directory): those
 // give nullptr at once, as a missing file does. Close with std::fclose.

@@ -18,6 +18,13 @@ constexpr int last_motion_bone = 21;
 constexpr std::size_t plain_record_size = 24;
 constexpr std::size_t packed_record_size = 18;
 
+// Twice a file that fills a bank's every keyframe with every bone slot in
+// the larger record: a longer file holds far more than the bank can take
+// and is refused before it is read.
+constexpr std::size_t Motion_File_Size_Limit(int keyframe_capacity) {
+    return 2 * (4 + static_cast<std::size_t>(keyframe_capacity) * motion_bone_slots * plain_record_size);
+}
+
 // Bones 17 and 18 copy bones 7 and 13, bone 21 rides on bone 3, and only the
 // X kind stores bones 19 and 20. Bones past 21 may be on file; they are read
 // past and never stored.
@@ -87,8 +94,8 @@ int Parse_Motion(const std::uint8_t* data, std::size_t size, const char* file_na
         Byte_Cursor probe = cursor;
         if (!probe.Skip(static_cast<std::size_t>(last_keyframe) + 1, keyframe_size)) return -1;
     }
-    if (last_keyframe >= capacity) std::printf("%s ERROR(%s): max_keyframe is too large!!!\r", loader, file_name);
-    if (last_bone > last_motion_bone) std::printf("%s ERROR(%s): max_bone is too large!!!\r", loader, file_name);
+    if (last_keyframe >= capacity) std::printf("%s ERROR(%s): max_keyframe is too large!!!\r\n", loader, file_name);
+    if (last_bone > last_motion_bone) std::printf("%s ERROR(%s): max_bone is too large!!!\r\n", loader, file_name);
     const int stored_last = last_keyframe < capacity ? last_keyframe : capacity - 1;
 
     for (int k = 0; k <= last_keyframe; ++k) {
@@ -146,7 +153,7 @@ int Parse_Own_Motion(const std::uint8_t* data, std::size_t size, const char* fil
 
 int Load_Preload_Motion(const char* file_name) {
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(file_name, bytes)) return 0;
+    if (!Read_File_Bytes(file_name, Motion_File_Size_Limit(preload_keyframe_capacity), bytes)) return 0;
     return Parse_Preload_Motion(bytes.data(), bytes.size(), file_name, Motion_Kind_Of(file_name));
 }
 
@@ -155,9 +162,9 @@ int Load_Motion(const char* motion_file_name, const char* skeleton_file_name, in
     Load_Skeleton(skeleton_file_name);  // on failure the previous offsets stay
     Refit_Preload_Positions(player);
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(motion_file_name, bytes) ||
+    if (!Read_File_Bytes(motion_file_name, Motion_File_Size_Limit(own_motion_capacity), bytes) ||
         Parse_Own_Motion(bytes.data(), bytes.size(), motion_file_name, kind, player) == 0) {
-        std::printf("file open error %s", motion_file_name);
+        std::printf("file open error %s\n", motion_file_name);
         return 0;
     }
     return 1;
