@@ -42,9 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t two_gigabytes = std::uintmax_t{2} << 30;
-// Room the child may take beyond what it already maps: ample for any
-// bounded load, a quarter of the file.
-constexpr rlim_t headroom = rlim_t{512} << 20;
 
 struct Oversized_Case {
     const char* label;
@@ -97,6 +94,11 @@ std::vector<Oversized_Case> Cases() {
     };
 }
 
+#ifndef OVERSIZED_UNDER_ASAN
+// Room the child may take beyond what it already maps: ample for any
+// bounded load, a quarter of the file.
+constexpr rlim_t headroom = rlim_t{512} << 20;
+
 // The bytes the process maps now.
 rlim_t Mapped_Bytes() {
     std::ifstream statm("/proc/self/statm");
@@ -104,6 +106,7 @@ rlim_t Mapped_Bytes() {
     statm >> pages;
     return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
+#endif
 
 struct Child_Outcome {
     bool exited = false;
