@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <ostream>
 #include <iterator>
 #include <string>
@@ -26,6 +28,7 @@
 #include "assets/file_names.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
+#include "tests/unit/assets_test_bytes.h"
 #include "tests/unit/character_loading_pack.h"
 
 #if defined(__has_feature)
@@ -150,7 +153,7 @@ Child_Outcome Run_In_Child(const std::function<int()>& load, const fs::path& out
     return outcome;
 }
 
-class Oversized_Files : public ::testing::TestWithParam<Oversized_Case> {
+class Scratch_Directory : public ::testing::Test {
 protected:
     void SetUp() override {
         directory_ = fs::temp_directory_path() / ("oversized_" + std::to_string(::getpid()));
@@ -160,6 +163,10 @@ protected:
     void TearDown() override { fs::remove_all(directory_); }
     fs::path directory_;
 };
+
+class Oversized_Files : public Scratch_Directory, public ::testing::WithParamInterface<Oversized_Case> {};
+
+using Oversized_Files_Bounds = Scratch_Directory;
 
 TEST_P(Oversized_Files, AreRefusedAsCorruptWithoutReadingThem) {
     const Oversized_Case& c = GetParam();
@@ -187,5 +194,49 @@ TEST_P(Oversized_Files, AreRefusedAsCorruptWithoutReadingThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Oversized_Files, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Oversized_Case>& param_info) { return param_info.param.label; });
+
+// The bounds must never refuse a file its kind can use: the largest one of
+// each kind (every count at the most its field or the arrays allow, every
+// record present) still loads. Each load runs in a child, as above, so the
+// banks it fills are not left to the other tests.
+TEST_F(Oversized_Files_Bounds, TheLargestUsableFileOfEachKindStillLoads) {
+    // Records of zero bytes after the counts: the sizes are what matters.
+    auto write = [this](const char* name, std::initializer_list<std::uint16_t> counts, std::size_t records) {
+        Test_Bytes bytes;
+        for (std::uint16_t count : counts) bytes.U16(count);
+        bytes.Zeros(records).Write((directory_ / name).string());
+    };
+    constexpr std::size_t keyframe = 17 * 24;  // bones 2..16, 19 and 20 in plain records
+    constexpr std::size_t frame = 18;
+    write("PRELOAD.FX3", {preload_keyframe_capacity - 1, 21}, preload_keyframe_capacity * keyframe);
+    write("own.fx3", {own_motion_capacity - 1, 21}, own_motion_capacity * keyframe);
+    write("s.bsc", {32767}, std::size_t{12} * 32766);
+    write("PRELOAD.TBL", {}, 8000 + 4 + frame * 32768);
+    write("c.tbl", {}, 8000 + 4 + frame * 65536);
+    // The tables' counts, in place: 32767 (signed) and 65535.
+    for (const auto& [name, count] : {std::pair{"PRELOAD.TBL", 32767}, std::pair{"c.tbl", 65535}}) {
+        std::fstream table(directory_ / name, std::ios::in | std::ios::out | std::ios::binary);
+        table.seekp(8000);
+        const char bytes[2] = {static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)};
+        table.write(bytes, 2);
+    }
+    struct Largest {
+        const char* label;
+        std::function<int()> load;
+    };
+    const Largest cases[] = {
+        {"preload motion", [] { return Load_Preload_Motion("PRELOAD.FX3"); }},
+        {"own motion", [] { return Load_Motion("own.fx3", "missing.bsc", 0); }},
+        {"skeleton", [] { return Load_Skeleton("s.bsc"); }},
+        {"preload table", [] { return Load_Preload_Table("PRELOAD.TBL", 0); }},
+        {"character table", [] { return Load_Character_Table("c.tbl", 0); }},
+    };
+    pack_test::Working_Directory inside(directory_);
+    for (const Largest& c : cases) {
+        const Child_Outcome outcome = Run_In_Child(c.load, directory_ / "printed.txt");
+        EXPECT_TRUE(outcome.exited) << c.label;
+        EXPECT_EQ(outcome.status, 1) << c.label << ", printed:\n" << outcome.printed;
+    }
+}
 
 }  // namespace
