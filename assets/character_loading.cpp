@@ -87,7 +87,7 @@ int Load_Character(int player) {
     for (Timeline_Frame& frame : motion_timeline[p]) frame.timeline_event = 0;
     const Model_Row_Files& row = Row_Of(player);
     if (Load_Motion(row.motion, row.skeleton, player) == 0) std::printf("%d FX3 Error\n", player);
-    if (Load_Preload_Table(preload_table_file_name, player) == 0) std::printf("Preload FX3 Table Error ");
+    if (Load_Preload_Table(preload_table_file_name, player) == 0) std::printf("Preload FX3 Table Error \n");
     if (Load_Character_Table(row.table, player) == 0) std::printf("%d Table Error\n", player);
 
     // Hang the swing chains at rest in the pose a round starts in, so the

@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t move_tables_size = 8000;
 constexpr std::size_t table_header_size = 8004;
 constexpr std::size_t frame_record_size = 18;  // keyframe, root x y z, event, attack
+// The frame count is a 16-bit field, so no table needs more than this.
+constexpr std::size_t table_file_size_limit = table_header_size + frame_record_size * 65536;
 
 constexpr int last_cue = 204;
 constexpr int last_bone = 21;
@@ -101,7 +103,7 @@ int Parse_Preload_Table(const std::uint8_t* data, std::size_t size, const char* 
         Set_Move_Range_Alt(player, move, a, b);
     }
     if (last_frame >= timeline_frame_count) {
-        std::printf("Load_Preload_Table ERROR(%s): max_frame is too large!!!\r", file_name);
+        std::printf("Load_Preload_Table ERROR(%s): max_frame is too large!!!\r\n", file_name);
     }
     Read_Frames(header, player, 0, std::int64_t{last_frame} + 1, 0);
     fighters[player].preload_last_frame = std::min(last_frame, timeline_frame_count - 1);
@@ -135,7 +137,7 @@ int Parse_Character_Table(const std::uint8_t* data, std::size_t size, const char
         if (usable(a, b)) Set_Move_Range_Alt(player, move, a + base + 1, b + base + 1);
     }
     if (base + frames >= timeline_frame_count) {
-        std::printf("Load_Character_Table ERROR(%s): max_frame is too large!!!\r", file_name);
+        std::printf("Load_Character_Table ERROR(%s): max_frame is too large!!!\r\n", file_name);
     }
     Read_Frames(header, player, base + 1, frames, keyframe_base);
     return 1;
@@ -143,12 +145,12 @@ int Parse_Character_Table(const std::uint8_t* data, std::size_t size, const char
 
 int Load_Preload_Table(const char* file_name, int player) {
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(file_name, bytes)) return 0;
+    if (!Read_File_Bytes(file_name, table_file_size_limit, bytes)) return 0;
     return Parse_Preload_Table(bytes.data(), bytes.size(), file_name, player);
 }
 
 int Load_Character_Table(const char* file_name, int player) {
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(file_name, bytes)) return 0;
+    if (!Read_File_Bytes(file_name, table_file_size_limit, bytes)) return 0;
     return Parse_Character_Table(bytes.data(), bytes.size(), file_name, player);
 }

@@ -18,6 +18,14 @@ constexpr std::size_t uv_record_size = 8;
 constexpr std::size_t face_record_size = 16;
 constexpr std::size_t tag_block_size = 132;
 
+// A model file with every block filled to its capacity; one twice that size
+// holds far more than any block can take and is refused before it is read.
+constexpr std::size_t full_model_file_size =
+    5 * 4 + vertex_record_size * (model_vertex_capacity - 1) + uv_record_size * (model_uv_capacity - 1) +
+    face_record_size * (model_face_capacity - 1) + tag_block_size * (knight_tag_capacity - 2) +
+    static_cast<std::size_t>(texture_name_size) * texture_slot_count;
+constexpr std::size_t model_file_size_limit = 2 * full_model_file_size;
+
 // Where each part of a ".3DM" image starts, found before anything is stored
 // so that a file cut short or with a negative count stores nothing.
 struct Model_Layout {
@@ -47,7 +55,7 @@ bool Measure_Model(const std::uint8_t* data, std::size_t size, Model_Layout& lay
 std::int32_t Stored_Count(std::int32_t count, int capacity, const char* loader, const char* block,
                           const char* file_name, int index, const char* field) {
     if (count < capacity) return count;
-    std::printf("%s ERROR(%s): %s[%d].%s is too large!!!\r", loader, file_name, block, index, field);
+    std::printf("%s ERROR(%s): %s[%d].%s is too large!!!\r\n", loader, file_name, block, index, field);
     return capacity - 1;
 }
 
@@ -63,7 +71,7 @@ bool Take_Fighter_Tag(const Knight_Vertex& v, const char* file_name, int player,
         const int chain = (v.tag - first_chain_tag) / swing_chain_links;
         const int link = v.tag % swing_chain_links;
         if (chain >= swing_chain_count) {
-            std::printf("\r\r%s file flag_index_number over(%d)\r\r", file_name, chain);
+            std::printf("\r\r%s file flag_index_number over(%d)\r\r\n", file_name, chain);
             return false;
         }
         Swing_Chain& c = fighter.swing_chains[chain];
@@ -190,7 +198,7 @@ void Store_Model(const std::uint8_t* data, std::size_t size, const Model_Layout&
     // last slot are skipped.
     cursor.S32();
     if (std::int64_t{layout.textures} + start_slot >= texture_slot_count) {
-        std::printf("%s ERROR(%s): Max_Texture is too large!!!\r", names.loader, file_name);
+        std::printf("%s ERROR(%s): Max_Texture is too large!!!\r\n", names.loader, file_name);
     }
     for (std::int32_t i = 0; i < layout.textures; ++i) {
         std::array<char, texture_name_size> name{};
@@ -259,14 +267,15 @@ int Parse_3DSprite(const std::uint8_t* data, std::size_t size, const char* file_
     return Parse_Sprite(data, size, file_name, index, entries);
 }
 
-// A model file that cannot be read whole, or that is cut short, fails as a
-// file that cannot be opened: the match cannot go on without it.
+// A model file that cannot be read whole, that is cut short or that is far
+// too long fails as a file that cannot be opened: the match cannot go on
+// without it.
 void Load_3DM(const char* file_name, int player, const char* dm_bitmap, const char* vc_bitmap, int face_entry) {
     const int start_slot = texture_count;
     model_texture_mode = 1;
     std::vector<std::uint8_t> bytes;
     std::int32_t entries = 0;
-    if (!Read_File_Bytes(file_name, bytes) || Parse_Knight(bytes.data(), bytes.size(), file_name, player, entries) == 0) {
+    if (!Read_File_Bytes(file_name, model_file_size_limit, bytes) || Parse_Knight(bytes.data(), bytes.size(), file_name, player, entries) == 0) {
         std::printf("open error %s\n", file_name);
         Fatal_Exit("011");
     }
@@ -274,16 +283,16 @@ void Load_3DM(const char* file_name, int player, const char* dm_bitmap, const ch
     knight.face_texture = static_cast<std::uint32_t>(texture_count);
     const int failed = Upload_Model_Textures(start_slot, entries, face_entry, player);
     if (failed >= 0) {
-        std::printf("Texture Loading Error %s", texture_file_names[start_slot + failed].data());
+        std::printf("Texture Loading Error %s\n", texture_file_names[start_slot + failed].data());
         std::printf("%d\n", start_slot + failed);
         Fatal_Exit("012");
     }
     if (!Upload_Face_Picture(dm_bitmap, knight.face_texture_dm)) {
-        std::printf("Texture Loading Error %s", dm_bitmap);
+        std::printf("Texture Loading Error %s\n", dm_bitmap);
         Fatal_Exit("013");
     }
     if (!Upload_Face_Picture(vc_bitmap, knight.face_texture_vc)) {
-        std::printf("Texture Loading Error %s", vc_bitmap);
+        std::printf("Texture Loading Error %s\n", vc_bitmap);
         Fatal_Exit("014");
     }
     model_texture_mode = 0;
@@ -294,13 +303,13 @@ void Load_3DSprite(const char* file_name, int index) {
     model_texture_mode = 1;
     std::vector<std::uint8_t> bytes;
     std::int32_t entries = 0;
-    if (!Read_File_Bytes(file_name, bytes) || Parse_Sprite(bytes.data(), bytes.size(), file_name, index, entries) == 0) {
+    if (!Read_File_Bytes(file_name, model_file_size_limit, bytes) || Parse_Sprite(bytes.data(), bytes.size(), file_name, index, entries) == 0) {
         std::printf("open error %s\n", file_name);
         Fatal_Exit("015");
     }
     const int failed = Upload_Model_Textures(start_slot, entries, -1, -1);
     if (failed >= 0) {
-        std::printf("Texture Loading Error %s", texture_file_names[start_slot + failed].data());
+        std::printf("Texture Loading Error %s\n", texture_file_names[start_slot + failed].data());
         std::printf("%d\n", start_slot + failed);
         Fatal_Exit("016");
     }

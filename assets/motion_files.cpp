@@ -14,6 +14,13 @@ constexpr int last_motion_bone = 21;
 constexpr std::size_t plain_record_size = 24;
 constexpr std::size_t packed_record_size = 18;
 
+// Twice a file that fills a bank's every keyframe with every bone slot in
+// the larger record: a longer file holds far more than the bank can take
+// and is refused before it is read.
+constexpr std::size_t Motion_File_Size_Limit(int keyframe_capacity) {
+    return 2 * (4 + static_cast<std::size_t>(keyframe_capacity) * motion_bone_slots * plain_record_size);
+}
+
 // Bones 17 and 18 copy bones 7 and 13, bone 21 rides on bone 3, and only the
 // X kind stores bones 19 and 20. Bones past 21 may be on file; they are read
 // past and never stored.
@@ -21,6 +28,15 @@ bool Bone_Has_Data(int bone, Motion_Kind kind) {
     if (bone == 17 || bone == 18 || bone == last_motion_bone) return false;
     if (bone == 19 || bone == 20) return kind.has_bones_19_20;
     return true;
+}
+
+// How many of the bones 2..`last_bone` have a record on file.
+std::size_t Bones_On_File(int last_bone, Motion_Kind kind) {
+    std::size_t bones = 0;
+    if (last_bone >= 2) bones += static_cast<std::size_t>(std::min(last_bone, 16) - 1);  // bones 2..16
+    if (kind.has_bones_19_20) bones += (last_bone >= 19 ? 1u : 0u) + (last_bone >= 20 ? 1u : 0u);
+    if (last_bone > last_motion_bone) bones += static_cast<std::size_t>(last_bone - last_motion_bone);
+    return bones;
 }
 
 // Three matrix entries as base-1000 digits with a bias of 500.
@@ -75,24 +91,23 @@ int Parse_Motion(const std::uint8_t* data, std::size_t size, const char* file_na
     const int last_keyframe = cursor.U16();
     const int last_bone = cursor.U16();
     const std::size_t record_size = kind.plain ? plain_record_size : packed_record_size;
-    std::size_t keyframe_size = 0;
-    for (int bone = 2; bone <= last_bone; ++bone) {
-        if (Bone_Has_Data(bone, kind)) keyframe_size += record_size;
-    }
+    const std::size_t keyframe_size = Bones_On_File(last_bone, kind) * record_size;
     {
         Byte_Cursor probe = cursor;
         if (!probe.Skip(static_cast<std::size_t>(last_keyframe) + 1, keyframe_size)) return -1;
     }
-    if (last_keyframe >= capacity) std::printf("%s ERROR(%s): max_keyframe is too large!!!\r", loader, file_name);
-    if (last_bone > last_motion_bone) std::printf("%s ERROR(%s): max_bone is too large!!!\r", loader, file_name);
+    if (last_keyframe >= capacity) std::printf("%s ERROR(%s): max_keyframe is too large!!!\r\n", loader, file_name);
+    if (last_bone > last_motion_bone) std::printf("%s ERROR(%s): max_bone is too large!!!\r\n", loader, file_name);
     const int stored_last = last_keyframe < capacity ? last_keyframe : capacity - 1;
 
-    for (int k = 0; k <= last_keyframe; ++k) {
-        if (k > stored_last) {
-            cursor.Skip(1, keyframe_size);
-            continue;
-        }
-        for (int bone = 2; bone <= last_bone; ++bone) {
+    // Bones past 21 and keyframes past the bank are read past in one step
+    // each: the counts are 16-bit, and a file of a few bytes may claim tens
+    // of thousands of empty ones.
+    const int last_stored_bone = std::min(last_bone, last_motion_bone);
+    const std::size_t bones_past =
+        last_bone > last_motion_bone ? static_cast<std::size_t>(last_bone - last_motion_bone) : 0;
+    for (int k = 0; k <= stored_last; ++k) {
+        for (int bone = 2; bone <= last_stored_bone; ++bone) {
             if (bone == 17 || bone == 18) {
                 target.Put(k, bone - 2, target.Get(k, bone == 17 ? 5 : 11));
             } else if ((bone == 19 || bone == 20) && !kind.has_bones_19_20) {
@@ -101,11 +116,12 @@ int Parse_Motion(const std::uint8_t* data, std::size_t size, const char* file_na
                 std::copy_n(source.begin() + 9, 3, record.begin() + 9);
                 target.Put(k, bone - 2, record);
             } else if (Bone_Has_Data(bone, kind)) {
-                const Bone_Motion record = Read_Bone_Record(cursor, kind);
-                if (bone <= last_motion_bone) target.Put(k, bone - 2, record);
+                target.Put(k, bone - 2, Read_Bone_Record(cursor, kind));
             }
         }
+        cursor.Skip(bones_past, record_size);
     }
+    cursor.Skip(static_cast<std::size_t>(last_keyframe - stored_last), keyframe_size);
     return stored_last;
 }
 
@@ -142,7 +158,7 @@ int Parse_Own_Motion(const std::uint8_t* data, std::size_t size, const char* fil
 
 int Load_Preload_Motion(const char* file_name) {
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(file_name, bytes)) return 0;
+    if (!Read_File_Bytes(file_name, Motion_File_Size_Limit(preload_keyframe_capacity), bytes)) return 0;
     return Parse_Preload_Motion(bytes.data(), bytes.size(), file_name, Motion_Kind_Of(file_name));
 }
 
@@ -151,9 +167,9 @@ int Load_Motion(const char* motion_file_name, const char* skeleton_file_name, in
     Load_Skeleton(skeleton_file_name);  // on failure the previous offsets stay
     Refit_Preload_Positions(player);
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(motion_file_name, bytes) ||
+    if (!Read_File_Bytes(motion_file_name, Motion_File_Size_Limit(own_motion_capacity), bytes) ||
         Parse_Own_Motion(bytes.data(), bytes.size(), motion_file_name, kind, player) == 0) {
-        std::printf("file open error %s", motion_file_name);
+        std::printf("file open error %s\n", motion_file_name);
         return 0;
     }
     return 1;

@@ -34,6 +34,8 @@ const std::array<Bone_Link, 17> bone_links{{{3, 5},
 namespace {
 
 constexpr std::size_t offset_record_size = 12;
+// The last bone is a signed 16-bit field, so no skeleton needs more than this.
+constexpr std::size_t skeleton_file_size_limit = 2 + offset_record_size * 32766;
 
 // Toward zero into 16 bits; what does not fit (or is not a number, from a
 // hostile skeleton) is held to the nearest 16-bit value.
@@ -61,7 +63,7 @@ int Parse_Skeleton(const std::uint8_t* data, std::size_t size, const char* file_
     const std::size_t bones_on_file = last_bone > 1 ? static_cast<std::size_t>(last_bone - 1) : 0;
     if (!Byte_Cursor(cursor).Skip(bones_on_file, offset_record_size)) return 0;
     if (last_bone >= bone_offset_capacity) {
-        std::printf("Load_Skeleton ERROR(%s): max_bone is too large!!!\r", file_name);
+        std::printf("Load_Skeleton ERROR(%s): max_bone is too large!!!\r\n", file_name);
     }
     for (int bone = 2; bone <= last_bone; ++bone) {
         Bone_Offset offset{};
@@ -75,7 +77,7 @@ int Parse_Skeleton(const std::uint8_t* data, std::size_t size, const char* file_
 
 int Load_Skeleton(const char* file_name) {
     std::vector<std::uint8_t> bytes;
-    if (!Read_File_Bytes(file_name, bytes)) return 0;
+    if (!Read_File_Bytes(file_name, skeleton_file_size_limit, bytes)) return 0;
     return Parse_Skeleton(bytes.data(), bytes.size(), file_name);
 }
 

@@ -26,9 +26,17 @@ public:
 
     // Each read assumes the caller checked Has(); a read past the end yields
     // zero and leaves the cursor at the end.
-    std::uint16_t U16() { return static_cast<std::uint16_t>(Unsigned(2)); }
+    std::uint16_t U16() {
+        if (!Has(2)) return static_cast<std::uint16_t>(Past_End());
+        const std::uint8_t* p = Take(2);
+        return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    }
     std::int16_t S16() { return static_cast<std::int16_t>(U16()); }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(Unsigned(4)); }
+    std::uint32_t U32() {
+        if (!Has(4)) return static_cast<std::uint32_t>(Past_End());
+        const std::uint8_t* p = Take(4);
+        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+    }
     std::int32_t S32() { return static_cast<std::int32_t>(U32()); }
     float F32() {
         const std::uint32_t bits = U32();
@@ -48,15 +56,17 @@ public:
     }
 
 private:
-    std::uint64_t Unsigned(std::size_t bytes) {
-        if (!Has(bytes)) {
-            pos_ = size_;
-            return 0;
-        }
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < bytes; ++i) value |= std::uint64_t{data_[pos_ + i]} << (8 * i);
+    // Written without a loop over the bytes: the loaders read hundreds of
+    // thousands of fields, and a fuzzer's instrumentation counts every
+    // comparison.
+    std::uint32_t Past_End() {
+        pos_ = size_;
+        return 0;
+    }
+    const std::uint8_t* Take(std::size_t bytes) {
+        const std::uint8_t* p = data_ + pos_;
         pos_ += bytes;
-        return value;
+        return p;
     }
 
     const std::uint8_t* data_;
@@ -64,8 +74,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads a whole file; false when it cannot be opened or read.
-bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes);
+// Reads a whole file; false when it cannot be opened or read, or when it is
+// longer than `size_limit` (then nothing of it is read).
+bool Read_File_Bytes(const char* file_name, std::size_t size_limit, std::vector<std::uint8_t>& bytes);
 // Opens a file for reading only when it is a regular file, never waiting on
 // whatever else stands in its place (a FIFO, a device, a directory): those
 // give nullptr at once, as a missing file does. Close with std::fclose.

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/byte_cursor.h"
@@ -31,20 +33,39 @@ std::FILE* Open_Regular_File(const char* file_name) {
     return file;
 }
 
-bool Read_File_Bytes(const char* file_name, std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// True when an open file is longer than `size_limit` bytes, or its size
+// cannot be known.
+bool File_Longer_Than(std::FILE* file, std::size_t size_limit) {
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) != 0) return true;
+    return static_cast<std::uintmax_t>(status.st_size) > size_limit;
+}
+
+}  // namespace
+
+bool Read_File_Bytes(const char* file_name, std::size_t size_limit, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     std::FILE* file = Open_Regular_File(file_name);
     if (file == nullptr) return false;
+    // The size is known before anything is read, so a file far past what its
+    // kind can hold costs no memory and no time. A file that grows while it
+    // is read is stopped one byte past the limit.
+    bool ok = !File_Longer_Than(file, size_limit);
     std::array<std::uint8_t, 65536> chunk;
-    bool ok = true;
-    for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+    while (ok) {
+        const std::size_t room = size_limit + 1 - bytes.size();
+        const std::size_t got = std::fread(chunk.data(), 1, std::min(chunk.size(), room), file);
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-        if (got < chunk.size()) {
+        if (bytes.size() > size_limit) {
+            ok = false;
+        } else if (got < std::min(chunk.size(), room)) {
             ok = std::ferror(file) == 0;
             break;
         }
     }
     std::fclose(file);
+    if (!ok) bytes.clear();
     return ok;
 }

@@ -456,7 +456,7 @@ int Play_Camera_Path(int path, int player, int end_action) {
     Point_3 look{}, eye{};
     bool readable = false;
     if (player < 0 || player >= 2) {
-        std::printf("\r\r\rCamera ERROR!!!\r\r\r");
+        std::printf("\r\r\rCamera ERROR!!!\r\r\r\n");
     } else if (played != nullptr) {
         readable = Camera_Path_Point(path, 0, played->current_frame, look) == 1 &&
                    Camera_Path_Point(path, 1, played->current_frame, eye) == 1;

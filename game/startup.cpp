@@ -96,7 +96,7 @@ int Game_Main() {
     Set_Fixed_Gl_State();
 
     if (Load_Preload_Motion(preload_motion_file_name) == 0) {
-        std::printf("Preload FX3 Error ");
+        std::printf("Preload FX3 Error \n");
         std::fflush(stdout);
         return 1;
     }

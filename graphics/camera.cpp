@@ -36,7 +36,7 @@ void Set_Camera() {
 int Camera_Path_Point(int path, int column, int frame, Point_3& point) {
     if (path < 0 || path >= static_cast<int>(camera_paths.size()) || column < 0 || column > 1 || frame < 0 ||
         frame >= camera_path_capacity) {
-        std::printf("\r\r\rCamera ERROR!!!\r\r\r");
+        std::printf("\r\r\rCamera ERROR!!!\r\r\r\n");
         return 0;
     }
     const Camera_Path& p = camera_paths[static_cast<std::size_t>(path)];

@@ -42,7 +42,7 @@ void Load_Stage_Picture(const char* file_name, int& slot, const char* code, Code
     if (texture_count >= texture_slot_count) return;
     if (Load_Texture_Slot(file_name, texture_count) == 0) {
         if (order == Code_Order::before_message) Debug_Output(code);
-        std::printf("Texture Loading Error %s", file_name);
+        std::printf("Texture Loading Error %s\n", file_name);
         if (order == Code_Order::after_message) Debug_Output(code);
         Before_Exit_Hook();
         End_Process(std::atoi(code));

@@ -67,12 +67,12 @@ int Load_Texture_File(const char* file_name, unsigned int& gl_name, int& width, 
 
 int Load_Texture_Slot(const char* file_name, int slot) {
     if (!Is_Slot(slot)) {
-        std::printf("\n%s error", file_name);
+        std::printf("\n%s error\n", file_name);
         return 0;
     }
     if (Load_Texture_File(file_name, texture_names[static_cast<std::size_t>(slot)], last_texture_width,
                           last_texture_height) == 0) {
-        std::printf("\n%s error", file_name);
+        std::printf("\n%s error\n", file_name);
         return 0;
     }
     return 1;
@@ -80,15 +80,15 @@ int Load_Texture_Slot(const char* file_name, int slot) {
 
 int Load_Raster(const char* file_name, int sprite_id, float depth) {
     if (texture_count >= texture_slot_count) {
-        std::printf("Load_Raster out ERROR\r");
+        std::printf("Load_Raster out ERROR\r\n");
         return 0;
     }
     if (sprite_id < 0 || sprite_id >= sprite_count) {
-        std::printf("Load_Raster ERROR(%s): sprite %d is out of range!!!\r", file_name, sprite_id);
+        std::printf("Load_Raster ERROR(%s): sprite %d is out of range!!!\r\n", file_name, sprite_id);
         return 0;
     }
     if (Load_Texture_Slot(file_name, texture_count) == 0) {
-        std::printf("Texture Loading Error %s", file_name);
+        std::printf("Texture Loading Error %s\n", file_name);
         return 0;
     }
     const auto id = static_cast<std::size_t>(sprite_id);

@@ -187,7 +187,12 @@ int Load_Option_File(std::uint8_t* buffer, std::size_t size) {
 
 int Save_Options() {
     option_image = Pack_Option_Image(Current_Options());
-    return Save_Option_File(option_image.data(), option_image.size());
+    if (Save_Option_File(option_image.data(), option_image.size()) != 0) return 1;
+    // The settings stay in effect for this run; the player should know they
+    // will not survive it.
+    std::fprintf(stderr, "Save_Options ERROR(%s): the options could not be saved; the old file is kept\n",
+                 option_file_name);
+    return 0;
 }
 
 void Load_Options() {

@@ -88,7 +88,7 @@ void Draw_Full_Shade(int level) {
 
 [[noreturn]] void Logo_Pictures_Missing() {
     Debug_Output("051");
-    std::printf("Demo Raster Error, file not found");
+    std::printf("Demo Raster Error, file not found\n");
     std::fflush(stdout);
     Before_Exit_Hook();
     End_Process(51);
@@ -218,7 +218,7 @@ void Setup_Opening_Demo() {
     for (int p = 0; p < 2; ++p) {
         const Opening_Fighter_Files& files = opening_fighter_files[static_cast<std::size_t>(p)];
         if (Load_Motion(files.motion, files.skeleton, p) == 0) std::printf("%d FX3 Error\n", p);
-        if (Load_Preload_Table(preload_table_file_name, p) == 0) std::printf("Preload FX3 Table Error ");
+        if (Load_Preload_Table(preload_table_file_name, p) == 0) std::printf("Preload FX3 Table Error \n");
         if (Load_Character_Table(files.table, p) == 0) std::printf("%d Table Error\n", p);
     }
     std::fflush(stdout);

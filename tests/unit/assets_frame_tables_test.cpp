@@ -164,7 +164,7 @@ TEST_F(Frame_Tables, FramesPastTheTimelineAreWarnedAndSkipped) {
     Test_Table shared;
     shared.frames.assign(timeline_frame_count + 2, Test_Frame{0, 0, 0, 0, 3, 0});
     std::string printed = Printed([&] { ASSERT_EQ(Preload(shared, 0), 1); });
-    EXPECT_EQ(printed, "Load_Preload_Table ERROR(PRELOAD.TBL): max_frame is too large!!!\r");
+    EXPECT_EQ(printed, "Load_Preload_Table ERROR(PRELOAD.TBL): max_frame is too large!!!\r\n");
     EXPECT_EQ(fighters[0].preload_last_frame, timeline_frame_count - 1);
     EXPECT_EQ(motion_timeline[0][timeline_frame_count - 1].timeline_event, 3);
     EXPECT_EQ(motion_timeline[1][0].timeline_event, 0);
@@ -173,7 +173,7 @@ TEST_F(Frame_Tables, FramesPastTheTimelineAreWarnedAndSkipped) {
     Test_Table own;
     own.frames.assign(20, Test_Frame{0, 0, 0, 0, 9, 0});
     printed = Printed([&] { ASSERT_EQ(Character(own, 1), 1); });
-    EXPECT_EQ(printed, "Load_Character_Table ERROR(ban.tbl): max_frame is too large!!!\r");
+    EXPECT_EQ(printed, "Load_Character_Table ERROR(ban.tbl): max_frame is too large!!!\r\n");
     EXPECT_EQ(motion_timeline[1][timeline_frame_count - 1].timeline_event, 9);
     EXPECT_EQ(motion_timeline[1][timeline_frame_count - 10].timeline_event, 9);
     EXPECT_EQ(motion_timeline[1][timeline_frame_count - 11].timeline_event, 0);

@@ -197,7 +197,7 @@ TEST_F(Model_Files, VertexOnNoBoneOrChainIsParkedAndItsFacesDropped) {
         printed = Printed([&] { ASSERT_EQ(Parse_Knight(m.Bytes()), 1); });
         EXPECT_EQ(printed.find("flag_index_number over") != std::string::npos, c.message) << c.tag;
         if (c.message) {
-            EXPECT_EQ(printed, "\r\rtest.3dm file flag_index_number over(" + std::to_string((c.tag - 30) / 5) + ")\r\r");
+            EXPECT_EQ(printed, "\r\rtest.3dm file flag_index_number over(" + std::to_string((c.tag - 30) / 5) + ")\r\r\n");
         }
         EXPECT_EQ(knights[0].max_vtx, 4);
         EXPECT_EQ(knights[0].vertex[4].tag, 3) << c.tag;
@@ -231,7 +231,7 @@ TEST_F(Model_Files, CountsPastTheArraysAreWarnedAndCut) {
         m.vertices[898] = {8, 9, 8, 3};
         m.vertices[899] = {7, 7, 7, 4};
         const std::string printed = Printed([&] { ASSERT_EQ(Parse_Knight(m.Bytes(), 1), 1); });
-        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[1].max_vtx is too large!!!\r");
+        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[1].max_vtx is too large!!!\r\n");
         EXPECT_EQ(knights[1].max_vtx, 899);
         EXPECT_EQ(knights[1].vertex[899].tag, 3);
         EXPECT_EQ(knights[1].max_uv, 3);  // still in step after the skipped records
@@ -242,7 +242,7 @@ TEST_F(Model_Files, CountsPastTheArraysAreWarnedAndCut) {
         Test_Model m = Triangle_Model();
         m.uvs.resize(900, {51, 51});
         const std::string printed = Printed([&] { ASSERT_EQ(Parse_Knight(m.Bytes()), 1); });
-        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[0].max_uv is too large!!!\r");
+        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[0].max_uv is too large!!!\r\n");
         EXPECT_EQ(knights[0].max_uv, 899);
         EXPECT_EQ(knights[0].max_face, 1);
     }
@@ -251,7 +251,7 @@ TEST_F(Model_Files, CountsPastTheArraysAreWarnedAndCut) {
         m.faces.resize(1003, {{1, 2, 3}, {1, 1, 1}, 0});
         m.faces[998] = {{3, 3, 3}, {1, 1, 1}, 0};
         const std::string printed = Printed([&] { ASSERT_EQ(Parse_Prop(m.Bytes(), 1), 1); });
-        EXPECT_EQ(printed, "Load_3DSprite ERROR(prop.3dm): Polygon_Sprite[1].max_face is too large!!!\r");
+        EXPECT_EQ(printed, "Load_3DSprite ERROR(prop.3dm): Polygon_Sprite[1].max_face is too large!!!\r\n");
         EXPECT_EQ(polygon_sprites[1].max_face, 999);
         EXPECT_EQ(polygon_sprites[1].face[999].vertex[0], 3);
         EXPECT_EQ(polygon_sprites[1].max_tag, 2);
@@ -260,7 +260,7 @@ TEST_F(Model_Files, CountsPastTheArraysAreWarnedAndCut) {
         Test_Model m = Triangle_Model();
         m.max_tag = 25;
         const std::string printed = Printed([&] { ASSERT_EQ(Parse_Knight(m.Bytes()), 1); });
-        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[0].max_tag is too large!!!\r");
+        EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Knight[0].max_tag is too large!!!\r\n");
         EXPECT_EQ(knights[0].max_tag, 21);
         EXPECT_EQ(fighters[0].last_bone, 21);
         EXPECT_EQ(knights[0].bone_box_corners[21][0], 2100.0f);
@@ -271,7 +271,7 @@ TEST_F(Model_Files, CountsPastTheArraysAreWarnedAndCut) {
         Test_Model m = Triangle_Model();
         m.max_tag = 6;
         const std::string printed = Printed([&] { ASSERT_EQ(Parse_Prop(m.Bytes(), 0), 1); });
-        EXPECT_EQ(printed, "Load_3DSprite ERROR(prop.3dm): Polygon_Sprite[0].max_tag is too large!!!\r");
+        EXPECT_EQ(printed, "Load_3DSprite ERROR(prop.3dm): Polygon_Sprite[0].max_tag is too large!!!\r\n");
         EXPECT_EQ(polygon_sprites[0].max_tag, 4);
         EXPECT_EQ(polygon_sprites[0].bone_box_corners[4][0], 400.0f);
         EXPECT_EQ(polygon_sprites[0].uv[1].u, 0.0f);  // the block after the boxes is untouched
@@ -332,7 +332,7 @@ TEST_F(Model_Files, TextureNamesStopAtTheLastSlotAndAreAlwaysTerminated) {
     m.textures = {"A.bmp", "ABCDEFGHIJKLMNOP", "C.bmp", "D.bmp"};
     texture_file_names[997] = {'k', 'e', 'e', 'p'};
     const std::string printed = Printed([&] { ASSERT_EQ(Parse_Knight(m.Bytes()), 1); });
-    EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Max_Texture is too large!!!\r");
+    EXPECT_EQ(printed, "Load_3DM ERROR(test.3dm): Max_Texture is too large!!!\r\n");
     EXPECT_STREQ(texture_file_names[997].data(), "keep");
     EXPECT_STREQ(texture_file_names[998].data(), "A.bmp");
     EXPECT_STREQ(texture_file_names[999].data(), "ABCDEFGHIJKLM");
@@ -428,7 +428,7 @@ TEST_F(Model_Loading, WithEverySlotTakenTexturesAreSkippedSilently) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Exit_Status([] { Load_3DM("hero.3dm", 0, "DM.bmp", "VC.bmp", 0); }), -1);
     printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "Load_3DM ERROR(hero.3dm): Max_Texture is too large!!!\r");
+    EXPECT_EQ(printed, "Load_3DM ERROR(hero.3dm): Max_Texture is too large!!!\r\n");
     EXPECT_EQ(texture_count, texture_slot_count);
     EXPECT_EQ(knights[0].face_texture_dm, 5u);
     EXPECT_EQ(knights[0].max_face, 0);  // its face named a slot past the last one
@@ -451,9 +451,9 @@ TEST_F(Model_Loading, FailuresEndTheProgramWithTheirCodes) {
         {"missing model", [] { Load_3DM("none.3dm", 0, "DM.bmp", "DM.bmp", 0); }, "open error none.3dm\n", 11},
         {"broken model", [] { Load_3DM("cut.3dm", 0, "DM.bmp", "DM.bmp", 0); }, "open error cut.3dm\n", 11},
         {"list texture", [] { Load_3DM("hero.3dm", 0, "DM.bmp", "DM.bmp", 0); },
-         "Texture Loading Error SKIN.bmp0\n", 12},
+         "Texture Loading Error SKIN.bmp\n0\n", 12},
         {"missing prop", [] { Load_3DSprite("none.3dm", 0); }, "open error none.3dm\n", 15},
-        {"prop texture", [] { Load_3DSprite("hero.3dm", 0); }, "Texture Loading Error SKIN.bmp0\n", 16},
+        {"prop texture", [] { Load_3DSprite("hero.3dm", 0); }, "Texture Loading Error SKIN.bmp\n0\n", 16},
     };
     for (const Case& c : cases) {
         texture_count = 0;
@@ -471,7 +471,7 @@ TEST_F(Model_Loading, FailuresEndTheProgramWithTheirCodes) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(Exit_Status([&] { Load_3DM("hero.3dm", 0, dm, vc, 0); }), status);
         const std::string printed = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(printed.substr(printed.find("Texture Loading Error")), "Texture Loading Error NO.bmp");
+        EXPECT_EQ(printed.substr(printed.find("Texture Loading Error")), "Texture Loading Error NO.bmp\n");
     }
 }
 

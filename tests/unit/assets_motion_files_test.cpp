@@ -169,7 +169,7 @@ TEST_F(Motion_Files, LastBone16ReadsAndDerivesNothingFrom17On) {
 TEST_F(Motion_Files, BonesPast21AreReadPastAndNotStored) {
     const Test_Bytes b = Motion_Bytes(1, 23, plain_x);
     std::string printed = Printed([&] { ASSERT_EQ(Parse_Own_Motion(b.Data(), b.Size(), "m.fx3", plain_x, 0), 1); });
-    EXPECT_EQ(printed, "Load_Motion ERROR(m.fx3): max_bone is too large!!!\r");
+    EXPECT_EQ(printed, "Load_Motion ERROR(m.fx3): max_bone is too large!!!\r\n");
     EXPECT_EQ(knights[0].own_motion[1][0], Expected(1, 2));
     EXPECT_EQ(knights[0].own_motion[1][18], Expected(1, 20));
     EXPECT_EQ(knights[0].own_motion[1][19], Bone_Motion{});
@@ -181,7 +181,7 @@ TEST_F(Motion_Files, KeyframesPastTheBanksAreWarnedAndSkipped) {
         const Test_Bytes b = Motion_Bytes(own_motion_capacity + 1, 2, plain_a);
         const std::string printed =
             Printed([&] { ASSERT_EQ(Parse_Own_Motion(b.Data(), b.Size(), "big.fa3", plain_a, 0), 1); });
-        EXPECT_EQ(printed, "Load_Motion ERROR(big.fa3): max_keyframe is too large!!!\r");
+        EXPECT_EQ(printed, "Load_Motion ERROR(big.fa3): max_keyframe is too large!!!\r\n");
         EXPECT_EQ(knights[0].own_motion[own_motion_capacity - 1][0], Expected(own_motion_capacity - 1, 2));
         EXPECT_EQ(knights[1].own_motion[0][0], Bone_Motion{});  // the next block is untouched
     }
@@ -189,7 +189,7 @@ TEST_F(Motion_Files, KeyframesPastTheBanksAreWarnedAndSkipped) {
         const Test_Bytes b = Motion_Bytes(preload_keyframe_capacity, 2, packed_a);
         const std::string printed =
             Printed([&] { ASSERT_EQ(Parse_Preload_Motion(b.Data(), b.Size(), "PRELOAD.FA", packed_a), 1); });
-        EXPECT_EQ(printed, "Load_Preload_Motion ERROR(PRELOAD.FA): max_keyframe is too large!!!\r");
+        EXPECT_EQ(printed, "Load_Preload_Motion ERROR(PRELOAD.FA): max_keyframe is too large!!!\r\n");
         EXPECT_EQ(fighters[0].preload_last_keyframe, preload_keyframe_capacity - 1);
         EXPECT_EQ(fighters[1].preload_last_keyframe, preload_keyframe_capacity - 1);
     }
@@ -229,7 +229,7 @@ TEST_F(Motion_Files, SkeletonPastThirtyBonesIsCutAndBrokenOnesRefused) {
     big.S16(31);
     for (int bone = 2; bone <= 31; ++bone) big.F32(static_cast<float>(bone)).F32(0).F32(0);
     const std::string printed = Printed([&] { ASSERT_EQ(Parse_Skeleton(big.Data(), big.Size(), "s.bsc"), 1); });
-    EXPECT_EQ(printed, "Load_Skeleton ERROR(s.bsc): max_bone is too large!!!\r");
+    EXPECT_EQ(printed, "Load_Skeleton ERROR(s.bsc): max_bone is too large!!!\r\n");
     EXPECT_EQ(bone_offset[29].x, 29.0f);
 
     Test_Bytes negative;
@@ -302,7 +302,7 @@ TEST_F(Motion_Files, LoadMotionRefitsThenReportsAMissingMotionFile) {
     EXPECT_EQ(knights[1].own_motion[0][18], Expected(0, 20));
 
     std::string printed = Printed([] { EXPECT_EQ(Load_Motion("none.fa", "none.bsc", 0), 0); });
-    EXPECT_EQ(printed, "file open error none.fa");
+    EXPECT_EQ(printed, "file open error none.fa\n");
     EXPECT_EQ(bone_offset[2].x, 4.0f);  // a missing skeleton keeps the last one
     EXPECT_EQ(Load_Preload_Motion("none.fa"), 0);
     std::filesystem::current_path(old_directory);

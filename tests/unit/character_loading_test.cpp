@@ -177,8 +177,8 @@ TEST_F(Character_Loading, MissingMotionOrTablesArePrintedAndTheMatchGoesOn) {
         std::string printed;
     };
     const Case cases[] = {
-        {"ban.fa3", "file open error ban.fa30 FX3 Error\n"},
-        {"PRELOAD.TBL", "Preload FX3 Table Error "},
+        {"ban.fa3", "file open error ban.fa3\n0 FX3 Error\n"},
+        {"PRELOAD.TBL", "Preload FX3 Table Error \n"},
         {"ban.tbl", "0 Table Error\n"},
     };
     for (const Case& c : cases) {

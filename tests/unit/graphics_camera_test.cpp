@@ -218,7 +218,7 @@ TEST(Camera_Path_Points, AReadBeyondThePathsIsRefusedWithTheMessage) {
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(Camera_Path_Point(c.path, c.column, c.frame, p), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\r\r\rCamera ERROR!!!\r\r\r");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\r\r\rCamera ERROR!!!\r\r\r\n");
     }
     camera_paths[1] = Camera_Path{};
 }

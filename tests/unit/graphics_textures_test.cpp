@@ -175,7 +175,7 @@ TEST_F(Textures, AFailedLoadKeepsTheSlotForTheNext) {
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Loading Error missing.bmp\n");
-    EXPECT_EQ(out, "\nmissing.bmp errorTexture Loading Error missing.bmp");
+    EXPECT_EQ(out, "\nmissing.bmp error\nTexture Loading Error missing.bmp\n");
     EXPECT_EQ(texture_count, 1);
     EXPECT_EQ(sprite_texture[2], old_mapping);
 
@@ -201,7 +201,7 @@ TEST_F(Textures, TheThousandthLoadFitsAndTheNextIsRefusedUnopened) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Load_Raster("not_there.bmp", 6, 0.0f), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Load_Raster out ERROR\r");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Load_Raster out ERROR\r\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the file is not opened";
     EXPECT_EQ(texture_count, 1000);
     texture_count = 0;  // only slot 999 was really loaded

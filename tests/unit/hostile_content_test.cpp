@@ -92,7 +92,7 @@ std::vector<Hostile_Case> Cases() {
     const unsigned attract = opening | title | ranking | staff_roll;
     return {
         // Start-up.
-        {"preload_motion", preload_motion_file_name, nullptr, nullptr, attract, 1, "Preload FX3 Error "},
+        {"preload_motion", preload_motion_file_name, nullptr, nullptr, attract, 1, "Preload FX3 Error \n"},
         {"opening_eye_path", opening_camera_eye_file_name, nullptr, nullptr, opening},
         {"opening_target_path", opening_camera_target_file_name, nullptr, nullptr, opening},
         {"notice_picture", startup_notice_sprite_set[0].file, nullptr, nullptr, opening},
@@ -101,7 +101,8 @@ std::vector<Hostile_Case> Cases() {
         {"fight_music", Track_Name(2), nullptr, nullptr, fight},
         {"opening_music", Track_Name(12), nullptr, nullptr, opening},
         // The opening demo.
-        {"logo_first", logo_sprite_set.front().file, nullptr, nullptr, opening, 51, "051"},
+        {"logo_first", logo_sprite_set.front().file, nullptr, nullptr, opening, 51,
+         "\nDemo Raster Error, file not found\n"},
         {"logo_last", logo_sprite_set.back().file, nullptr, nullptr, opening, 51, "051"},
         {"opening_floor", opening_floor_file_name, nullptr, nullptr, opening, 17, "017"},
         {"opening_banner", opening_banner_file_name, nullptr, nullptr, opening},
@@ -112,7 +113,7 @@ std::vector<Hostile_Case> Cases() {
         {"opening_model", Model_Row(opening_fighter_files[1].character).model, nullptr, nullptr, opening, 11,
          "open error"},
         {"preload_table", preload_table_file_name, nullptr, nullptr, opening | fight, goes_on,
-         "Preload FX3 Table Error"},
+         "Preload FX3 Table Error \n"},
         // The screens.
         {"title_first", title_sprite_set.front().file, nullptr, nullptr, title, 52, "052"},
         {"title_last", title_sprite_set.back().file, nullptr, nullptr, title, 52, "052"},
@@ -142,7 +143,7 @@ std::vector<Hostile_Case> Cases() {
         {"ban_texture", nullptr, ban_row.model, nullptr, fight, 12, "012", ban},
         {"ban_face_dm", ban_row.dm_face, nullptr, nullptr, fight, 13, "013", ban},
         {"ban_face_vc", ban_row.vc_face, nullptr, nullptr, fight, 14, "014", ban},
-        {"ban_motion", ban_row.motion, nullptr, nullptr, fight, goes_on, "0 FX3 Error", ban},
+        {"ban_motion", ban_row.motion, nullptr, nullptr, fight, goes_on, "file open error ban.fa3\n0 FX3 Error\n", ban},
         {"ban_skeleton", ban_row.skeleton, nullptr, nullptr, fight, goes_on, "", ban},
         {"ban_table", ban_row.table, nullptr, nullptr, fight, goes_on, "0 Table Error", ban},
         {"second_costume_model", second_row.model, nullptr, nullptr, fight, 11, "open error", honoka_second},
@@ -166,7 +167,7 @@ std::vector<Hostile_Case> Cases() {
         {"motion-count-over", nullptr, nullptr, "motion-count-over", fight, goes_on, "file open error ban.fa3"},
         {"motion-bone-over", nullptr, nullptr, "motion-bone-over", fight, goes_on, "file open error ban.fa3"},
         {"motion-truncated", nullptr, nullptr, "motion-truncated", fight, goes_on, "file open error ban.fa3"},
-        {"preload-motion-count-over", nullptr, nullptr, "preload-motion-count-over", opening | fight, 1, "Preload FX3 Error "},
+        {"preload-motion-count-over", nullptr, nullptr, "preload-motion-count-over", opening | fight, 1, "Preload FX3 Error \n"},
         {"skeleton-count-over", nullptr, nullptr, "skeleton-count-over", fight},
         {"skeleton-negative-count", nullptr, nullptr, "skeleton-negative-count", fight},
         {"table-count-over", nullptr, nullptr, "table-count-over", fight, goes_on, "0 Table Error"},

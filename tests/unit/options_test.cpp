@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "core/file_names.h"
 #include "platform/platform.h"
@@ -188,13 +190,41 @@ TEST_F(Options, AButtonRowThatIsNotAPermutationKeepsItsDefault) {
     }
 }
 
+// Saves, and gives the result with what the save wrote to stderr. The
+// report goes through a pipe, which a file size limit does not bind.
+std::pair<int, std::string> Save_Reporting() {
+    int ends[2];
+    if (::pipe(ends) != 0) return {Save_Options(), "no pipe"};
+    std::fflush(stderr);
+    const int saved_stderr = ::dup(2);
+    ::dup2(ends[1], 2);
+    ::close(ends[1]);
+    const int result = Save_Options();
+    std::fflush(stderr);
+    ::dup2(saved_stderr, 2);
+    ::close(saved_stderr);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    return {result, report};
+}
+
+// A failed save says so in one line of its own; a good one says nothing.
+void Expect_Failure_Line(const std::pair<int, std::string>& saved, const char* what) {
+    EXPECT_EQ(saved.first, 0) << what;
+    EXPECT_EQ(saved.second,
+              std::string("Save_Options ERROR(") + option_file_name + "): the options could not be saved; the old file is kept\n")
+        << what;
+}
+
 TEST_F(Options, AFailedSaveKeepsTheOldFileAndReportsFailure) {
     Write_Bytes(option_file_name, default_image);
     game_level = 5;
 
     // The temporary file's name is taken by a directory.
     fs::create_directory(option_temp_file_name);
-    EXPECT_EQ(Save_Options(), 0);
+    Expect_Failure_Line(Save_Reporting(), "temporary name taken");
     EXPECT_EQ(Read_Bytes(option_file_name), default_image);
     fs::remove(option_temp_file_name);
 
@@ -205,10 +235,10 @@ TEST_F(Options, AFailedSaveKeepsTheOldFileAndReportsFailure) {
     rlimit small = old_limit;
     small.rlim_cur = 10;
     setrlimit(RLIMIT_FSIZE, &small);
-    const int result = Save_Options();
+    const auto full_disk = Save_Reporting();
     setrlimit(RLIMIT_FSIZE, &old_limit);
     signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(result, 0);
+    Expect_Failure_Line(full_disk, "full disk");
     EXPECT_EQ(Read_Bytes(option_file_name), default_image);
     EXPECT_FALSE(fs::exists(option_temp_file_name));
 
@@ -218,13 +248,13 @@ TEST_F(Options, AFailedSaveKeepsTheOldFileAndReportsFailure) {
         std::fclose(probe);
         std::remove("probe");
     } else {
-        EXPECT_EQ(Save_Options(), 0);
+        Expect_Failure_Line(Save_Reporting(), "read-only folder");
         EXPECT_EQ(Read_Bytes(option_file_name), default_image);
     }
     fs::permissions(directory, fs::perms::owner_all);
 
-    // And the same save goes through once the disk is fine again.
-    EXPECT_EQ(Save_Options(), 1);
+    // And the same save goes through, silently, once the disk is fine again.
+    EXPECT_EQ(Save_Reporting(), std::make_pair(1, std::string()));
     EXPECT_EQ(Read_Bytes(option_file_name)[1], 5);
 }
 

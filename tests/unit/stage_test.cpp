@@ -291,7 +291,7 @@ TEST_F(Stage, AMissingPictureEndsTheProgramWithItsBuildersCode) {
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(status, c.status) << c.code;
         EXPECT_EQ(fake_platform().debug_output, c.code);
-        const std::string message = "Texture Loading Error none.bmp";
+        const std::string message = "Texture Loading Error none.bmp\n";
         ASSERT_GE(printed.size(), message.size()) << c.code;
         EXPECT_EQ(printed.substr(printed.size() - message.size()), message) << c.code;
         const auto message_start = static_cast<long>(printed.size() - message.size());

@@ -87,7 +87,7 @@ TEST_F(Startup, TimeRankingDefaultsRiseWithTheDamageOption) {
 TEST_F(Startup, MissingPreloadMotionEndsWithStatusOne) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Run_Main(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Preload FX3 Error ");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Preload FX3 Error \n");
 }
 
 TEST_F(Startup, NoDisplayIsAFailedWindowNotASuccess) {

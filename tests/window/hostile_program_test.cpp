@@ -82,7 +82,7 @@ TEST(Hostile_Program, AMissingStartUpFileEndsWithItsCode) {
         const char* printed;
     };
     const Case cases[] = {
-        {"PRELOAD.FA", 1, "Preload FX3 Error "},
+        {"PRELOAD.FA", 1, "Preload FX3 Error \n"},
         // The opening is the first screen; its logo pictures are loaded at once.
         {"flogo.bmp", 51, "Demo Raster Error, file not found"},
     };

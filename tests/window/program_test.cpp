@@ -64,7 +64,7 @@ TEST(Program, MissingPreloadMotionEndsWithStatusOne) {
     fs::create_directories(empty);
     Child_Process game = Child_Process::Start(BRAWLER_WINDOWED, empty.string());
     EXPECT_EQ(game.Wait(10000), 1);
-    EXPECT_EQ(game.Stdout(), "Preload FX3 Error ") << game.Stderr();
+    EXPECT_EQ(game.Stdout(), "Preload FX3 Error \n") << game.Stderr();
     fs::remove_all(empty);
 }
 
