@@ -5,7 +5,7 @@
 #include <set>
 
 #include "fight/fight.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "content_gen/characters.h"
 #include "content_gen/screen_pictures.h"
 

@@ -11,8 +11,11 @@
 #include <span>
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/rankings.h"
 #include "fight/round_flow.h"
+#include "game/game.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screens.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "assets/file_names.h"
+#include "core/file_names.h"
 #include "fight/fight.h"
 #include "tests/unit/content_pack_files.h"
 

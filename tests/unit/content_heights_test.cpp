@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fight/round_flow.h"
-#include "graphics/fight_camera.h"
+#include "fight/fight_camera.h"
 #include "tests/unit/fight_pack.h"
 
 namespace {

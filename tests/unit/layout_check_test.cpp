@@ -51,52 +51,6 @@ namespace {
 
 using screen_moments::Moment;
 
-// Expected failures: the faults today's pictures still have, each as
-// "moment: kind: file[ + file]". The pictures are being redesigned; this
-// list is emptied when the new ones land. A listed fault that no longer
-// shows fails the test too, so the list stays exactly what is still wrong.
-const std::set<std::string> expected_layout_failures = {
-    "combo_left: overlap: combo_1.bmp + hitcombo.bmp",
-    "combo_left: overlap: combo_2.bmp + hitcombo.bmp",
-    "combo_right: cut off: hitcombo.bmp",
-    "combo_right: overlap: combo_1.bmp + combo_2.bmp",
-    "fight_intro_round: overlap: round.bmp + st1.bmp",
-    "knock_out_record: overlap: 1st.bmp + spfon2.bmp",
-    "ranking_times: overlap: rhono.bmp + rrabal.bmp",
-    "ranking_times: overlap: rknif.bmp + rvashi.bmp",
-    "ranking_times: overlap: rrabal.bmp + rreim.bmp",
-    "ranking_times: overlap: rreim.bmp + rvashi.bmp",
-    "ranking_wins: overlap: rban.bmp + rhana.bmp",
-    "ranking_wins: overlap: rdang.bmp + reunyu.bmp",
-    "ranking_wins: overlap: reunyu.bmp + rkaid.bmp",
-    "ranking_wins: overlap: rhana.bmp + rkaid.bmp",
-    "replay: cut off: replay.bmp",
-    "select_one_player: cut off: slqus.bmp",
-    "select_one_player: mirrored: scom.bmp",
-    "select_one_player: overlap: scom.bmp + slctply.bmp",
-    "select_one_player: overlap: seunyu.bmp + slctply.bmp",
-    "select_two_players_one_character: mirrored: seunyu.bmp",
-    "select_two_players_one_character: overlap: seunyu.bmp + slctply.bmp",
-    "select_two_players_one_character: overlap: sp3p1.bmp + sp3p1.bmp",
-    "staff_roll: cut off: st_01.bmp",
-    "staff_roll_title: cut off: st_01.bmp",
-    "title: cut off: tfir.bmp",
-    "title: overlap: advanc.bmp + tfir.bmp",
-    "title: overlap: fmly1.bmp + tfir.bmp",
-    "title: overlap: fmly2.bmp + tfir.bmp",
-    "title: overlap: pstrt1.bmp + tfir.bmp",
-    "title: overlap: tfir.bmp + tit1_1.bmp",
-    "title: overlap: tfir.bmp + tit1_2.bmp",
-    "title: overlap: tfir.bmp + tn31.bmp",
-    "title: overlap: tfir.bmp + tn32.bmp",
-    "title: overlap: tit1_1.bmp + tn31.bmp",
-    "title: overlap: tit1_2.bmp + tn31.bmp",
-    "title: overlap: tit1_2.bmp + tn32.bmp",
-    "versus_final_stage: mirrored: sboss.bmp",
-    "versus_stage: mirrored: skaid.bmp",
-    "versus_stage: overlap: vs_3.bmp + vstag1.bmp",
-};
-
 constexpr float window_width = 512.0f, window_height = 384.0f;
 
 struct Box {
@@ -418,23 +372,16 @@ TEST_F(Layout_Check, FindsMirroredOverlappingAndCutOffTextAndLetsSlidingTextIn) 
 TEST_F(Layout_Check, EveryMomentShowsItsTextUnmirroredApartAndInTheWindow) {
     ASSERT_TRUE(Pictures().manifest.error.empty()) << Pictures().manifest.error;
     ASSERT_GT(Pictures().manifest.pictures.size(), 500u);
-    std::set<std::string> seen;
     for (const Moment& moment : screen_moments::Moments()) {
         SCOPED_TRACE(moment.name);
         const std::map<std::string, Finding> faults = Check(moment);
         EXPECT_FALSE(frames.empty()) << "the moment drew no frame";
-        for (const auto& [key, finding] : faults) {
-            seen.insert(key);
-            if (!expected_layout_failures.count(key)) ADD_FAILURE() << key << " at " << finding.detail;
-        }
+        for (const auto& [key, finding] : faults) ADD_FAILURE() << key << " at " << finding.detail;
         // Between moments the game starts afresh.
         Release_All_Textures();
         Stop_Cd_Music();
     }
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
-    for (const std::string& key : expected_layout_failures) {
-        EXPECT_TRUE(seen.count(key)) << "no longer found, take it off the known faults: " << key;
-    }
 }
 
 }  // namespace

@@ -25,7 +25,8 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/file_names.h"
+#include "core/file_names.h"
+#include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 #include "tests/unit/assets_test_bytes.h"
