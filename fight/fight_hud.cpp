@@ -139,6 +139,16 @@ void Draw_Top_Line(int player) {
     }
 }
 
+// A glow is light added over the words it frames, brightening as it zooms
+// in and dimming as it fades. The level goes into the colour alone: as an
+// alpha it would scale the picture behind the glow too (the additive blend
+// weighs the destination by the source alpha), and under the normal blend
+// the glow's black ground would show as a dark box.
+void Draw_Glow(int glow, int x, int y, int w, int h, int level) {
+    Blend_Add();
+    Draw_Sprite_Scaled_Sized_Tinted(glow, x, y, w, h, static_cast<std::uint16_t>(level));
+}
+
 // The round or final-round call over the intro shot, with its glow.
 void Draw_Round_Call(int shot_frame) {
     const int s = shot_frame;
@@ -159,13 +169,11 @@ void Draw_Round_Call(int shot_frame) {
     if (s < 27) {
         const int v = 26 - s;
         Set_Blend_Layer(41);
-        Blend_Add();
-        Draw_Sprite_Scaled_Sized_Level(glow, gx - 10 * v, gy, gw + 20 * v, gh,
-                                       static_cast<std::uint16_t>(std::min(10 * s, 255)));
+        Draw_Glow(glow, gx - 10 * v, gy, gw + 20 * v, gh, std::min(10 * s, 255));
     } else if (s <= 46) {
         Set_Blend_Layer(45);
-        Draw_Sprite_Scaled_Sized_Level(glow, gx, gy, gw, gh,
-                                       static_cast<std::uint16_t>(std::max(0, 255 - 15 * (s - 27))));
+        Draw_Glow(glow, gx, gy, gw, gh, std::max(0, 255 - 15 * (s - 27)));
+        Set_Blend_Layer(40);
     }
 }
 
@@ -173,16 +181,14 @@ void Draw_Fight_Call(int c) {
     if (c <= 17) {
         const int v = 17 - c;
         Set_Blend_Layer(41);
-        Blend_Add();
-        Draw_Sprite_Scaled_Sized_Level(fight_glow, 78 - 16 * v, 90 - 8 * v, 160 + 32 * v, 80 + 16 * v,
-                                       static_cast<std::uint16_t>(std::min(10 * c, 255)));
+        Draw_Glow(fight_glow, 78 - 16 * v, 90 - 8 * v, 160 + 32 * v, 80 + 16 * v, std::min(10 * c, 255));
     }
     if (c >= 17) {
         Draw_Sprite(fight_call, 126, 145, 0, 0);
         if (c <= 30) {
             Set_Blend_Layer(45);
-            Draw_Sprite_Scaled_Sized_Level(fight_glow, 78, 90, 160, 80,
-                                           static_cast<std::uint16_t>(std::max(0, 255 - 20 * (c - 17))));
+            Draw_Glow(fight_glow, 78, 90, 160, 80, std::max(0, 255 - 20 * (c - 17)));
+            Set_Blend_Layer(40);
         }
     }
 }

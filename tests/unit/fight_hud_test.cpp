@@ -200,6 +200,50 @@ TEST_F(Fight_Hud, TheRoundAndFightGlowsAreScaledToTheLayout) {
     }
 }
 
+// A glow adds its light at every level: the level dims the glow's colour but
+// never the picture behind it, and its black ground never shows as a box,
+// whether it zooms in or fades out over its words.
+TEST_F(Fight_Hud, TheGlowsAddLightWithoutDimmingWhatIsBehind) {
+    struct Case {
+        int shot_frame;  // -1: the fight call
+        int intro_count;
+        int glow;
+        std::uint8_t level;
+    };
+    const std::vector<Case> cases{
+        {5, 0, 397, 50},     // zooming in, dim
+        {40, 0, 397, 60},    // fading out on its words
+        {-1, 5, 399, 50},
+        {-1, 27, 399, 55},
+    };
+    const unsigned int fight_words = texture_names[sprite_texture[20] % texture_slot_count];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot_frame);
+        SCOPED_TRACE(c.intro_count);
+        intro_shot = c.shot_frame >= 0 ? 0 : -1;
+        camera_paths[0].current_frame = c.shot_frame >= 0 ? c.shot_frame : 0;
+        intro_counter = c.intro_count;
+        Show();
+        const unsigned int texture = texture_names[sprite_texture[static_cast<std::size_t>(c.glow)] % texture_slot_count];
+        int glow_triangles = 0;
+        bool after_glow = false;
+        for (const gl::Recorded_Triangle& t : gl::recording().last_frame) {
+            if (t.texture == texture) {
+                ++glow_triangles;
+                after_glow = true;
+                EXPECT_EQ(t.blend_source, gl::SRC_ALPHA);
+                EXPECT_EQ(t.blend_destination, gl::SRC_ALPHA);
+                EXPECT_EQ(t.vertices[0].color[0], c.level);
+                EXPECT_EQ(t.vertices[0].color[3], 255);
+            } else if (after_glow && t.texture != fight_words) {
+                // What the announcements draw after a fading glow is blended as usual.
+                EXPECT_EQ(t.blend_destination, gl::ONE_MINUS_SRC_ALPHA);
+            }
+        }
+        EXPECT_EQ(glow_triangles, 2);
+    }
+}
+
 // Once the CPU has won the match the loser's side is the CPU's: while the
 // knock-out counts down it already blinks its "press start".
 TEST_F(Fight_Hud, TheLoserToTheCpuIsOfferedTheJoinDuringTheKnockOutCountdown) {
