@@ -93,6 +93,17 @@ std::uint64_t Flow_State_Hash() {
     return h.Value();
 }
 
+void Reset_Cpu_Memory() {
+    cpu_random = {};
+    cpu_tick = 0;
+    cpu_attack_wait = {};
+    cpu_attack_interval = cpu_attack_interval_base = {70, 70};
+    cpu_down_hold = {};
+    cpu_action_history = cpu_command_history = cpu_stance_history = cpu_posted_commands = {};
+    cpu_last_command = cpu_last_stance = {};
+    cpu_approach = cpu_approach_frames = {};
+}
+
 void Reset_Fight_World() {
     fighters = {};
     fighter_distance = height_difference = 0.0f;
@@ -126,14 +137,7 @@ void Reset_Fight_World() {
     sound_queue = {};
     last_channel_sound = {};
     swing_chain_settle_pending = {};
-    cpu_random = {};
-    cpu_tick = 0;
-    cpu_attack_wait = {};
-    cpu_attack_interval = cpu_attack_interval_base = {70, 70};
-    cpu_down_hold = {};
-    cpu_action_history = cpu_command_history = cpu_stance_history = cpu_posted_commands = {};
-    cpu_last_command = cpu_last_stance = {};
-    cpu_approach = cpu_approach_frames = {};
+    Reset_Cpu_Memory();
     camera_focus = camera_target = camera_eye = {};
     camera_pitch = camera_yaw = camera_shake = 0;
     camera_distance = 15.0f;

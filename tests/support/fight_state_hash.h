@@ -10,6 +10,8 @@
 
 std::uint64_t Fight_State_Hash();
 
+// The CPU's attack timing and memory as at the start of a match.
+void Reset_Cpu_Memory();
 // Puts everything the hash covers back to its program-start value (the
 // fighters' loaded tables included), so runs start alike.
 void Reset_Fight_World();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/cpu_internal.h"
+#include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_pack.h"
 
 namespace {
@@ -58,16 +59,7 @@ TEST_F(Cpu_Chain, ACpuSideStartsAChainFollowUpInTheWindow) {
             Skip_Intro();
             is_human = {0, 1};
             // The CPU's memory starts empty, as at the start of a match.
-            cpu_action_history = {};
-            cpu_command_history = {};
-            cpu_stance_history = {};
-            cpu_posted_commands = {};
-            cpu_last_command = {};
-            cpu_last_stance = {};
-            cpu_attack_wait = {};
-            cpu_down_hold = {};
-            cpu_approach = cpu_approach_frames = {};
-            cpu_attack_interval = cpu_attack_interval_base = {70, 70};
+            Reset_Cpu_Memory();
             ladder_stage = 0;
             frame_counter = 100 * seed;
             Step(4);

@@ -15,6 +15,7 @@
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "tests/support/fight_state_hash.h"
 
 class Cpu_Test : public ::testing::Test {
 protected:
@@ -46,20 +47,7 @@ protected:
     static void Reset_State() {
         fighters = {};
         player_input = {};
-        cpu_random = {};
-        cpu_tick = 0;
-        cpu_attack_wait = {};
-        cpu_attack_interval = {70, 70};
-        cpu_attack_interval_base = {70, 70};
-        cpu_down_hold = {};
-        cpu_action_history = {};
-        cpu_command_history = {};
-        cpu_stance_history = {};
-        cpu_posted_commands = {};
-        cpu_last_command = {};
-        cpu_last_stance = {};
-        cpu_approach = {};
-        cpu_approach_frames = {};
+        Reset_Cpu_Memory();
         projectiles = {};
         sound_queue = {};
         body_centre = {};
