@@ -705,17 +705,37 @@ constexpr float long_reach = 11.5f;
 constexpr float lunge_reach = 13.5f;
 constexpr float grab_reach = 9.0f;
 
+constexpr int ban = 0;
 constexpr int robot = 8;
+constexpr int crow = 9;
+constexpr int final_boss = 14;  // fights with Ban's moves and routine
 constexpr int low_sweep_form = 3;
+
+// How far apart a grab lands from. A grab is a step's reach, but Ban's and
+// Crow's CPU routines post their command 3 grab from the middle range and
+// from the far spacing band, and Crow's power grab from the middle range
+// too: from a step away those posts only ever caught air, so these grabs
+// lunge in from the far edge of the middle range like the command lunges.
+float Grab_Reach(int character, int move) {
+    const bool posted_far = (move == 220 && (character == ban || character == crow || character == final_boss)) ||
+                            (move == 221 && character == crow);
+    return posted_far ? lunge_reach : grab_reach;
+}
 
 // Which generic form a command move takes: by move number, but for a move
 // a character needs to be something else. A CPU side guards every blow
 // but a low one while it stands, so a character whose commands all come
 // out as mid and high blows lands few of them against the CPU. The
 // number pick left Robot so; its kick command 5, the one it posts most from
-// the middle range in the stance it stands in, sweeps low instead.
+// the middle range in the stance it stands in, sweeps low instead. Ban's
+// kick commands 6 and 4 (from the middle range in stance 0 and in stance
+// 23) and Crow's punch command 4 (from the near middle range in stance 23),
+// mid blows that nearly always met a guard, sweep low for the same reason.
 int Command_Form_Index(int move, int character) {
-    if (character == robot && move == 228) return low_sweep_form;
+    const bool sweeps = (character == robot && move == 228) ||
+                        ((character == ban || character == final_boss) && (move == 192 || move == 267)) ||
+                        (character == crow && move == 268);
+    if (sweeps) return low_sweep_form;
     return (move * 7 + character) % 8;
 }
 
@@ -920,7 +940,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
             strikes = {{7, 0.0f, punch, 4, 3, 2, 7, 1}, {13, -0.6f, punch, 3, 3, 2, 7, 1},
                        {weapon == 19 ? 19 : 10, -0.8f, kick, 4, 4, 20, 10, 2, 0.8f}};
         }
-        add({move}, Attack_Clip(body, stand, strikes, Lunge(Is_Throw_Starter(character, move) ? grab_reach : lunge_reach),
+        add({move}, Attack_Clip(body, stand, strikes,
+                                Lunge(Is_Throw_Starter(character, move) ? Grab_Reach(character, move) : lunge_reach),
                                 18, true));
     }
     // Every character throws something from the leading hand.
@@ -940,7 +961,8 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
         if (Is_Throw_Starter(character, move)) {
             const int kind = move == 197 && (character == 0 || character == 9 || character == 11 || character == 13 ||
                                              character == 14) ? 3 : 7;
-            add({move}, Attack_Clip(body, stand, {{7, -0.4f, punch - 0.5f, 7, 4, 14, kind}}, Lunge(grab_reach)));
+            add({move}, Attack_Clip(body, stand, {{7, -0.4f, punch - 0.5f, 7, 4, 14, kind}},
+                                    Lunge(Grab_Reach(character, move))));
             continue;
         }
         const std::vector<Attack> form = Command_Form(body, move, character);

@@ -46,8 +46,9 @@ protected:
         ASSERT_NEAR(fighter_distance, distance, 0.01f);
     }
 
-    // Plays `move` from the stand; true when the defender was hit (or grabbed).
-    static bool Lands(int move, bool attacker_crouches) {
+    // Plays `move` from the stand; true when the defender was hit (or
+    // grabbed) for more than `chip` points.
+    static bool Lands(int move, bool attacker_crouches, int chip = 0) {
         const int life = F(1).life;
         if (attacker_crouches) F(0).crouching = 1;
         Set_Move(0, move, 1);
@@ -55,7 +56,7 @@ protected:
                            F(0).move_first_frame[static_cast<std::size_t>(move)];
         for (int i = 0; i <= length + 2 && F(0).move == move; ++i) {
             Step();
-            if (F(1).pending_damage > 0 || F(1).life < life || F(1).action_lock == 1) return true;
+            if (life - F(1).life + F(1).pending_damage > chip || F(1).action_lock == 1) return true;
         }
         return false;
     }
@@ -115,22 +116,64 @@ TEST_F(Content_Reach, AttacksLandFromTheEdgeOfTheirBandAndMissFromBeyond) {
 }
 
 // A standing side that holds back guards every mid and high blow, and a CPU
-// side guards them whenever it stands: Robot's kick command 5, the command
-// it posts most from the middle range, sweeps low so that it gets through,
-// from anywhere in that range. Its punch command 3 stays a mid kick and
-// shows the guard holding.
-TEST_F(Content_Reach, RobotsMiddleRangeKickCommandSweepsUnderAStandingGuard) {
-    constexpr int robot_row = 8;
-    constexpr int kick_command_5 = 228;
-    constexpr int punch_command_3 = 226;
-    Load_Match(robot_row, 0);
-    for (const float d : {10.0f, 13.0f}) {
-        for (const auto& [move, lands] : {std::pair{kick_command_5, true}, std::pair{punch_command_3, false}}) {
-            SCOPED_TRACE("move " + std::to_string(move) + " from " + std::to_string(d));
+// side guards them whenever it stands. The command blows each routine posts
+// most from the middle range sweep low so that they get through, from
+// anywhere in the band they are posted in: Robot's kick command 5 and Ban's
+// kick commands 6 and 4 from 10 to 13 apart, Crow's punch command 4 from 5.5
+// to 10.
+// Robot's punch command 3 stays a mid kick and shows the guard holding. A
+// guarded projectile still chips a point, so a blow counts only above that.
+TEST_F(Content_Reach, MiddleRangeCommandSweepsGetUnderAStandingGuard) {
+    struct Sweep_Case {
+        int row;
+        int move;
+        std::array<float, 2> band;
+        bool lands;
+    };
+    constexpr int ban_row = 0, robot_row = 8, crow_row = 9;
+    constexpr int guarded_chip = 1;
+    constexpr std::array<Sweep_Case, 5> sweeps{{
+        {robot_row, 228, {10.0f, 13.0f}, true},
+        {robot_row, 226, {10.0f, 13.0f}, false},
+        {ban_row, 192, {10.0f, 13.0f}, true},
+        {ban_row, 267, {10.0f, 13.0f}, true},
+        {crow_row, 268, {6.0f, 9.5f}, true},
+    }};
+    for (const Sweep_Case& c : sweeps) {
+        Load_Match(c.row, c.row == ban_row ? 8 : 0);
+        for (const float d : c.band) {
+            SCOPED_TRACE("row " + std::to_string(c.row) + ", move " + std::to_string(c.move) + " from " +
+                         std::to_string(d));
             ASSERT_NO_FATAL_FAILURE(Stand_Apart(d, false));
             Hold({keys[1].right});  // back, for the side on the right
-            EXPECT_EQ(Lands(move, false), lands);
+            EXPECT_EQ(Lands(c.move, false, guarded_chip), c.lands);
         }
+        TearDown();
+    }
+}
+
+// Ban's and Crow's routines post their command 3 grab from the middle range
+// (10 to 13 apart) and beyond, and Crow posts its power grab from there too:
+// each grab lunges in and seizes from anywhere in that range, and still
+// catches nothing from 16 apart.
+TEST_F(Content_Reach, GrabsPostedFromTheMiddleRangeSeizeFromThere) {
+    constexpr int ban_row = 0, crow_row = 9;
+    constexpr int command_3_grab = 220, crow_power_grab = 221;
+    struct Grab_Case {
+        int row;
+        int move;
+    };
+    constexpr std::array<Grab_Case, 3> grabs{{{ban_row, command_3_grab}, {crow_row, command_3_grab},
+                                              {crow_row, crow_power_grab}}};
+    for (const Grab_Case& g : grabs) {
+        Load_Match(g.row, 8);
+        for (const auto& [d, lands] : {std::pair{10.0f, true}, std::pair{13.0f, true}, std::pair{16.0f, false}}) {
+            SCOPED_TRACE("row " + std::to_string(g.row) + ", move " + std::to_string(g.move) + " from " +
+                         std::to_string(d));
+            ASSERT_NO_FATAL_FAILURE(Stand_Apart(d, false));
+            EXPECT_EQ(Lands(g.move, false), lands);
+        }
+        TearDown();
     }
 }
 
