@@ -739,6 +739,16 @@ int Command_Form_Index(int move, int character) {
     return (move * 7 + character) % 8;
 }
 
+constexpr int eunyu = 3;
+// The fight halves the damage of a blow marked with this level.
+constexpr int halved_level = 5;
+
+// Eunyu's kick command 4 comes out as the heavy low sweep, and its routine
+// posts it against every jump, near and far: nine posts in ten landed for a
+// knock-down, and it dealt a fifth of all Eunyu's damage, far more than any
+// other character's answer earns. It keeps the sweep at half the damage.
+bool Halves_Damage(int move, int character) { return character == eunyu && move == 192; }
+
 // Where a win pose holds the face over the win shot's focus, and how far
 // its stance may sink.
 constexpr float win_face_over_focus = 0.9f;
@@ -748,16 +758,22 @@ constexpr float deepest_win_stance = 2.4f;
 std::vector<Attack> Command_Form(const Body& body, int move, int character) {
     const float floor = body.floor_y;
     const float punch = 4.6f, kick = 5.0f;
-    switch (Command_Form_Index(move, character)) {
-        case 0: return {{7, -0.5f, punch, 4, 3, 2, 1}, {13, -0.5f, punch, 2, 3, 2, 1}, {7, 0.2f, punch, 3, 4, 14, 7}};
-        case 1: return {{13, 1.2f, 3.8f, 8, 5, 18, 16}};
-        case 2: return {{16, 1.0f, kick, 8, 4, 16, 33}};
-        case 3: return {{10, floor + 1.2f, kick, 7, 4, 16, 12}};
-        case 4: return {{7, -0.8f, punch, 8, 4, 16, 34, 0, 0.6f}};
-        case 5: return {{7, -0.2f, punch, 9, 4, 18, 24}};
-        case 6: return {{10, -1.2f, kick, 9, 5, 18, 20, 0, 1.4f}};
-        default: return {{13, -0.6f, punch, 6, 4, 14, 23}};
+    std::vector<Attack> form = [&]() -> std::vector<Attack> {
+        switch (Command_Form_Index(move, character)) {
+            case 0: return {{7, -0.5f, punch, 4, 3, 2, 1}, {13, -0.5f, punch, 2, 3, 2, 1}, {7, 0.2f, punch, 3, 4, 14, 7}};
+            case 1: return {{13, 1.2f, 3.8f, 8, 5, 18, 16}};
+            case 2: return {{16, 1.0f, kick, 8, 4, 16, 33}};
+            case 3: return {{10, floor + 1.2f, kick, 7, 4, 16, 12}};
+            case 4: return {{7, -0.8f, punch, 8, 4, 16, 34, 0, 0.6f}};
+            case 5: return {{7, -0.2f, punch, 9, 4, 18, 24}};
+            case 6: return {{10, -1.2f, kick, 9, 5, 18, 20, 0, 1.4f}};
+            default: return {{13, -0.6f, punch, 6, 4, 14, 23}};
+        }
+    }();
+    if (Halves_Damage(move, character)) {
+        for (Attack& a : form) a.level = halved_level;
     }
+    return form;
 }
 
 bool Is_Throw_Starter(int character, int move) {

@@ -177,4 +177,26 @@ TEST_F(Content_Reach, GrabsPostedFromTheMiddleRangeSeizeFromThere) {
     }
 }
 
+// Eunyu's routine answers every jump, near or far, with its kick command 4,
+// the heavy low sweep Ban's kick command 6 also is; Eunyu's lands for half
+// the damage.
+TEST_F(Content_Reach, EunyusAnswerSweepDealsHalfTheHeavySweep) {
+    constexpr int ban_row = 0, eunyu_row = 3;
+    constexpr int sweep = 192;
+    struct Sweep_Damage {
+        int row;
+        int damage;
+    };
+    for (const Sweep_Damage& c : {Sweep_Damage{ban_row, 12}, Sweep_Damage{eunyu_row, 6}}) {
+        Load_Match(c.row, 8);
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        ASSERT_NO_FATAL_FAILURE(Stand_Apart(11.0f, false));
+        const int life = F(1).life;
+        ASSERT_TRUE(Lands(sweep, false));
+        Step(2);
+        EXPECT_EQ(life - F(1).life + F(1).pending_damage, c.damage);
+        TearDown();
+    }
+}
+
 }  // namespace
