@@ -385,7 +385,7 @@ bool Cpu_Command_Has_Move(int player, int command, int button) {
     // pick the stance-0 slot of the command, punch2 and kick2 the other.
     const bool kick = button == cpu_kick1 || button == cpu_kick2;
     const bool stance_0 = button == cpu_punch1 || button == cpu_kick1;
-    const int slot = 4 * command + (kick ? 2 : 0) + (stance_0 ? 1 : 0);
+    const int slot = Command_Slot(command, kick, stance_0);
     if (slot >= command_slot_count) return false;
     const int c = character_id[At(player)];
     const std::size_t row = c >= 0 && c < character_table_rows ? static_cast<std::size_t>(c) : character_table_rows - 1;

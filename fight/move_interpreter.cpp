@@ -96,10 +96,10 @@ void Begin_Super(int player) {
 int Pick_Command_Slot(Fighter& f, const Frame_Input& input, int id) {
     if (input.Pressed(punch1) || input.Pressed(punch2)) {
         f.stance = input.Pressed(punch1) ? 0 : stance_b;
-        return 4 * id + (f.stance == 0 ? 1 : 0);
+        return Command_Slot(id, false, f.stance == 0);
     }
     f.stance = input.Pressed(kick1) ? 0 : stance_b;
-    return 4 * id + (f.stance == 0 ? 3 : 2);
+    return Command_Slot(id, true, f.stance == 0);
 }
 
 // Returns true when the stance toggle applied (the call then ends).
@@ -203,11 +203,11 @@ Extra_Key Extra_Key_Super(int player, Player_Input& in) {
     if (punch_key) {
         in.button_pressed[f.stance == 0 ? punch1 : punch2] = 1;
         f.stance = in.button_pressed[punch1] >= 1 ? 0 : stance_b;
-        slot = 4 * f.command_id + (f.stance == 0 ? 1 : 0);
+        slot = Command_Slot(f.command_id, false, f.stance == 0);
     } else {
         in.button_pressed[f.stance == 0 ? kick1 : kick2] = 1;
         f.stance = in.button_pressed[kick1] >= 1 ? 0 : stance_b;
-        slot = 4 * f.command_id + (f.stance == 0 ? 3 : 2);
+        slot = Command_Slot(f.command_id, true, f.stance == 0);
     }
     if (Start_Command_Move(player, slot) != 1) return Extra_Key::failed;
     Begin_Super(player);
