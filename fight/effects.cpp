@@ -1,10 +1,10 @@
 // Fight effects: hit sparks, the ground flash, projectiles, the debris burst
 // and body-part trails. They advance only when drawn, so a frame the pacer
 // skips moves none of them.
-#include "core/flow_state.h"
 #include "fight/effects.h"
 
 #include "assets/assets.h"
+#include "core/flow_state.h"
 #include "fight/fighter.h"
 #include "fight/replay.h"
 #include "fight/round_flow.h"
