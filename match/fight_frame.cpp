@@ -36,19 +36,19 @@ void Intro_Stance_Switch(int player) {
 }
 
 // A challenger pressing start on a side no person plays. Returns 1 when the
-// join was taken. Outside the intro two bookkeeping rules come with it: a CPU
-// side that has won the match hands the loser's side to the CPU, checked on
-// every frame (the loser's side then shows its "press start"); and a match
-// already won by the other side counts for its streak, once, at the join.
+// join was taken. Outside the intro two bookkeeping rules come with a join
+// that is taken: a match already won between two people counts for the
+// winner's streak, and a challenger on the side of a CPU that has won the
+// match leaves the beaten side to the CPU. Neither may run before a press: a
+// beaten player who presses start must stay human through to select.
 int Join_Test(int player, bool with_match_rules) {
     Player_Input& in = Input_Of(player);
-    const int other = (player + 1) % 2;
-    if (with_match_rules && is_human[Index(player)] == 0 && Fighter_Of(player).rounds_won >= rounds_to_win) {
-        is_human[Index(other)] = 0;
-    }
     if (joining_player != 0 || in.start_pressed < 1 || credits < 1 || demo_match != 0) return 0;
-    if (with_match_rules && is_human[0] == 1 && is_human[1] == 1 && Opponent_Of(player).rounds_won >= rounds_to_win) {
-        Opponent_Of(player).win_streak += 1;
+    if (with_match_rules) {
+        if (is_human[0] == 1 && is_human[1] == 1 && Opponent_Of(player).rounds_won >= rounds_to_win) {
+            Opponent_Of(player).win_streak += 1;
+        }
+        if (is_human[Index(player)] == 0 && Fighter_Of(player).rounds_won >= rounds_to_win) is_human[Index((player + 1) % 2)] = 0;
     }
     in.start_pressed = 0;
     credits -= 1;

@@ -244,26 +244,6 @@ TEST_F(Fight_Hud, TheGlowsAddLightWithoutDimmingWhatIsBehind) {
     }
 }
 
-// Once the CPU has won the match the loser's side is the CPU's: while the
-// knock-out counts down it already blinks its "press start".
-TEST_F(Fight_Hud, TheLoserToTheCpuIsOfferedTheJoinDuringTheKnockOutCountdown) {
-    is_human = {1, 0};
-    credits = 5;
-    fighters[1].rounds_won = rounds_to_win - 1;
-    fighters[0].pending_damage = fighters[0].life;
-    Show();  // the knock-out
-    ASSERT_EQ(round_state, 1);
-    Show();  // the CPU side has won the match: no start pressed
-    EXPECT_EQ(is_human[0], 0);
-    frame_counter = 50;  // the prompt's half of the blink
-    Show();
-    const std::vector<Rect> prompts = Drawn(306);
-    EXPECT_TRUE(std::any_of(prompts.begin(), prompts.end(),
-                            [](const Rect& r) { return r.x0 == Scaled(10) && r.y0 == Scaled(4); }));
-    EXPECT_EQ(round_state, 1);
-    EXPECT_EQ(joining_player, 0);
-}
-
 TEST_F(Fight_Hud, AChallengerPictureHidesEverythingElseUntilTheJoinIsTaken) {
     joining_player = 2;
     join_countdown = 3;

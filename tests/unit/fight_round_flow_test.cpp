@@ -188,6 +188,41 @@ TEST_F(Round_Flow, AWonMatchAddsToTheStreakOnceAtTheJoin) {
     EXPECT_EQ(fighters[1].win_streak, 1);
 }
 
+// Once the CPU has won the match, its side changes hands only at a join:
+// a beaten player stays human until someone presses start, and a challenger
+// on the winning CPU's side leaves the beaten side to the CPU. During the
+// knock-out countdown the beaten player's buttons read as released.
+TEST_F(Round_Flow, ACpuWinHandsTheBeatenSideOverOnlyAtAChallengersJoin) {
+    struct Case {
+        const char* what;
+        int presses;  // the side that presses start, -1 none
+        std::array<int, 2> humans_after;
+        int joining_after;
+    };
+    const Case cases[] = {
+        {"no press", -1, {1, 0}, 0},
+        {"the beaten player", 0, {1, 0}, 0},
+        {"a challenger on the CPU's side", 1, {0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        is_human = {1, 0};
+        fighters[1].rounds_won = rounds_to_win - 1;
+        Step(3);
+        Knock_Out(0);
+        Step();
+        ASSERT_EQ(round_state, 1);
+        Step(5);
+        if (c.presses >= 0) Press_Start(c.presses);
+        Step();
+        if (c.presses >= 0) Release_Start(c.presses);
+        EXPECT_EQ(is_human, c.humans_after);
+        EXPECT_EQ(joining_player, c.joining_after);
+        EXPECT_EQ(credits, c.joining_after != 0 ? 99 : 100) << "free play holds 100 at the start of a frame";
+    }
+}
+
 TEST_F(Round_Flow, StartOnASidePlayingForTheMatchIsNoJoin) {
     Press_Start(1);
     Step();

@@ -23,6 +23,22 @@ protected:
         ASSERT_TRUE(Step_Until([until_mode] { return game_mode == until_mode; }, 3000)) << "mode " << game_mode;
     }
 
+    // A one-player match on the fourth stage whose final round player 0
+    // loses by knock-out on the first live frame.
+    void Knock_Out_At_Match_Point() {
+        is_human = {1, 0};
+        selection = {2, selection_unchosen};
+        ladder_stage = 3;
+        game_mode = MODE_MATCH_LOAD;
+        Step();
+        ASSERT_EQ(game_mode, MODE_FIGHT);
+        fighters[1].rounds_won = rounds_to_win - 1;
+        ASSERT_TRUE(Step_Until([] { return intro_shot == -1 && intro_counter == 0 && round_state == 0; }, 2000));
+        fighters[0].pending_damage = fighters[0].life;
+        Step();
+        ASSERT_EQ(round_state, 1);
+    }
+
     // A one-player match on the first stage, lost by player 0.
     void Lose_A_Match() {
         is_human = {1, 0};
@@ -109,6 +125,54 @@ TEST_F(Continue, StartContinuesWithFreshScoresEvenOnTheGameOverPicture) {
         Step();
         EXPECT_EQ(coins_inserted, 0) << "the start was taken by the continue";
     }
+}
+
+// A player beaten at the knock-out who presses start before the continue
+// screen comes joins again as a challenger: one credit, character select
+// with that side human, the same ladder stage, and a fight that side plays.
+// (While the knock-out counts down the beaten side's buttons read as
+// released; a press there is a test of its own below.)
+TEST_F(Continue, StartAfterALostMatchJoinsAgainAtTheSameStage) {
+    struct Moment {
+        const char* what;
+        bool (*now)();
+    };
+    const Moment moments[] = {
+        {"the replay", [] { return round_replay_on >= 1 && round_replay_wait >= 50; }},
+        {"the win pose", [] { return round_finished >= 1 && round_finished < 5; }},
+        {"the win shot", [] { return round_finished >= 100; }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        Knock_Out_At_Match_Point();
+        ASSERT_TRUE(Step_Until(moment.now, 3000));
+        Hold({keys[0].start});
+        Step();
+        Release_All();
+        EXPECT_EQ(joining_player, 1);
+        EXPECT_EQ(credits, 99) << "one credit spent";
+        ASSERT_TRUE(Step_Until([] { return game_mode != MODE_FIGHT; }, 10));
+        ASSERT_EQ(game_mode, MODE_SELECT);
+        EXPECT_EQ(is_human, (std::array<int, 2>{1, 0}));
+        Step(5);
+        Tap({keys[0].punch1});
+        ASSERT_TRUE(Step_Until([] { return game_mode == MODE_FIGHT; }, 100));
+        EXPECT_EQ(is_human, (std::array<int, 2>{1, 0}));
+        EXPECT_EQ(ladder_stage, 3);
+    }
+}
+
+TEST_F(Continue, ALostMatchWithNoJoinEndsOnTheContinueScreen) {
+    Knock_Out_At_Match_Point();
+    ASSERT_TRUE(Step_Until([] { return round_state == 1 && round_replay_on == 0; }, 3000));
+    Hold({keys[0].start});
+    Step();
+    Release_All();
+    EXPECT_EQ(joining_player, 0) << "a press during the knock-out countdown is no join";
+    ASSERT_TRUE(Step_Until([] { return game_mode != MODE_FIGHT; }, 3000));
+    EXPECT_EQ(game_mode, MODE_CONTINUE);
+    EXPECT_EQ(continue_side, 0);
+    EXPECT_EQ(is_human, (std::array<int, 2>{1, 0}));
 }
 
 // A whole game as a player meets it: a start on the title, a character
