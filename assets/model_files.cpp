@@ -255,6 +255,42 @@ int Parse_Sprite(const std::uint8_t* data, std::size_t size, const char* file_na
     return 1;
 }
 
+// What tells the fighter's model from a prop's: the parser, and the codes a
+// failed load ends the game with.
+struct Model_Kind {
+    int (*parse)(const std::uint8_t* data, std::size_t size, const char* file_name, int index,
+                 std::int32_t& texture_entries);
+    bool fighter;
+    const char* open_code;
+    const char* texture_code;
+};
+
+constexpr Model_Kind knight_kind{Parse_Knight, true, "011", "012"};
+constexpr Model_Kind sprite_kind{Parse_Sprite, false, "015", "016"};
+
+// Reads a model into its record and uploads the textures it names, leaving
+// the model texture mode on for what the caller uploads after it. A model
+// file that cannot be read whole, that is cut short or that is far too long
+// fails as a file that cannot be opened: the match cannot go on without it.
+void Load_Model_File(const Model_Kind& kind, const char* file_name, int index, int face_entry) {
+    const int start_slot = texture_count;
+    model_texture_mode = 1;
+    std::vector<std::uint8_t> bytes;
+    std::int32_t entries = 0;
+    if (!Read_File_Bytes(file_name, model_file_size_limit, bytes) || kind.parse(bytes.data(), bytes.size(), file_name, index, entries) == 0) {
+        std::printf("open error %s\n", file_name);
+        Fatal_Exit(kind.open_code);
+    }
+    const int player = kind.fighter ? index : -1;
+    if (kind.fighter) knights[index].face_texture = static_cast<std::uint32_t>(texture_count);
+    const int failed = Upload_Model_Textures(start_slot, entries, face_entry, player);
+    if (failed >= 0) {
+        std::printf("Texture Loading Error %s\n", texture_file_names[start_slot + failed].data());
+        std::printf("%d\n", start_slot + failed);
+        Fatal_Exit(kind.texture_code);
+    }
+}
+
 }  // namespace
 
 int Parse_3DM(const std::uint8_t* data, std::size_t size, const char* file_name, int player) {
@@ -267,26 +303,9 @@ int Parse_3DSprite(const std::uint8_t* data, std::size_t size, const char* file_
     return Parse_Sprite(data, size, file_name, index, entries);
 }
 
-// A model file that cannot be read whole, that is cut short or that is far
-// too long fails as a file that cannot be opened: the match cannot go on
-// without it.
 void Load_3DM(const char* file_name, int player, const char* dm_bitmap, const char* vc_bitmap, int face_entry) {
-    const int start_slot = texture_count;
-    model_texture_mode = 1;
-    std::vector<std::uint8_t> bytes;
-    std::int32_t entries = 0;
-    if (!Read_File_Bytes(file_name, model_file_size_limit, bytes) || Parse_Knight(bytes.data(), bytes.size(), file_name, player, entries) == 0) {
-        std::printf("open error %s\n", file_name);
-        Fatal_Exit("011");
-    }
+    Load_Model_File(knight_kind, file_name, player, face_entry);
     Knight& knight = knights[player];
-    knight.face_texture = static_cast<std::uint32_t>(texture_count);
-    const int failed = Upload_Model_Textures(start_slot, entries, face_entry, player);
-    if (failed >= 0) {
-        std::printf("Texture Loading Error %s\n", texture_file_names[start_slot + failed].data());
-        std::printf("%d\n", start_slot + failed);
-        Fatal_Exit("012");
-    }
     if (!Upload_Face_Picture(dm_bitmap, knight.face_texture_dm)) {
         std::printf("Texture Loading Error %s\n", dm_bitmap);
         Fatal_Exit("013");
@@ -299,20 +318,7 @@ void Load_3DM(const char* file_name, int player, const char* dm_bitmap, const ch
 }
 
 void Load_3DSprite(const char* file_name, int index) {
-    const int start_slot = texture_count;
-    model_texture_mode = 1;
-    std::vector<std::uint8_t> bytes;
-    std::int32_t entries = 0;
-    if (!Read_File_Bytes(file_name, model_file_size_limit, bytes) || Parse_Sprite(bytes.data(), bytes.size(), file_name, index, entries) == 0) {
-        std::printf("open error %s\n", file_name);
-        Fatal_Exit("015");
-    }
-    const int failed = Upload_Model_Textures(start_slot, entries, -1, -1);
-    if (failed >= 0) {
-        std::printf("Texture Loading Error %s\n", texture_file_names[start_slot + failed].data());
-        std::printf("%d\n", start_slot + failed);
-        Fatal_Exit("016");
-    }
+    Load_Model_File(sprite_kind, file_name, index, -1);
     // The prop's textures are in; later uploads are screen pictures again.
     model_texture_mode = 0;
 }

@@ -43,47 +43,49 @@ void Reset_Rounds_Won() {
     }
 }
 
-void Load_Match() {
+// A match and a demo match load alike: only who sets the sides up, the stage
+// side, the exit codes and the order of the round's start and the wins'
+// reset (which both advance the random source) are their own.
+void Begin_Match_Load(int demo, void (*set_up_sides)(), const char* fight_textures_code) {
     Stop_Cd_Music();
-    demo_match = 0;
-    Setup_Cpu_Opponent();
+    demo_match = demo;
+    set_up_sides();
     Load_Versus_Textures();
     Show_Versus_Screen();
-    if (Load_Fight_Textures() == 0) Fatal_Exit("002");
+    if (Load_Fight_Textures() == 0) Fatal_Exit(fight_textures_code);
     game_mode = MODE_FIGHT;
-    const int side = Stage_Side();
+}
+
+void Load_Stage_And_Fighters(int side, const char* first_code, const char* second_code) {
     Load_Stage(side);
     Reset_Fighter_Counters();
-    if (Load_Character(0) == 0) Fatal_Exit("003");
-    if (Load_Character(1) == 0) Fatal_Exit("004");
+    if (Load_Character(0) == 0) Fatal_Exit(first_code);
+    if (Load_Character(1) == 0) Fatal_Exit(second_code);
     Load_Props();
-    Reset_Rounds_Won();
-    Init_Round();
+}
+
+void Start_Fight_Frames(int side) {
     Play_Character_Music(side);
     Clear_Twice_To_Black();
     fight_frame_counter = frame_counter_wrap;
     Set_Frame_Rate(game_fps);
 }
 
+void Load_Match() {
+    Begin_Match_Load(0, Setup_Cpu_Opponent, "002");
+    const int side = Stage_Side();
+    Load_Stage_And_Fighters(side, "003", "004");
+    Reset_Rounds_Won();
+    Init_Round();
+    Start_Fight_Frames(side);
+}
+
 void Load_Demo_Match() {
-    Stop_Cd_Music();
-    demo_match = 1;
-    Setup_Demo_Match();
-    Load_Versus_Textures();
-    Show_Versus_Screen();
-    if (Load_Fight_Textures() == 0) Fatal_Exit("005");
-    game_mode = MODE_FIGHT;
-    Load_Stage(0);
-    Reset_Fighter_Counters();
-    if (Load_Character(0) == 0) Fatal_Exit("006");
-    if (Load_Character(1) == 0) Fatal_Exit("007");
-    Load_Props();
+    Begin_Match_Load(1, Setup_Demo_Match, "005");
+    Load_Stage_And_Fighters(0, "006", "007");
     Init_Round();
     Reset_Rounds_Won();
-    Play_Character_Music(0);
-    Clear_Twice_To_Black();
-    fight_frame_counter = frame_counter_wrap;
-    Set_Frame_Rate(game_fps);
+    Start_Fight_Frames(0);
 }
 
 // The stage music loops for as long as the fight lasts.

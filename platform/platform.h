@@ -79,6 +79,9 @@ void Fill_Real_Audio_Seams(Platform_Seams* seams);
 // Writes a fatal three-digit code to the debugger output and ends the process
 // with the code's number as its status.
 [[noreturn]] void Fatal_Exit(const char* code);
+// The same, with a line of text on the standard output after the code (the
+// screens whose pictures are missing say which set failed).
+[[noreturn]] void Fatal_Exit_With_Message(const char* code, const char* message);
 void Debug_Output(const char* text);
 
 // Virtual-key codes the game polls (the numbering its key tables are written in).

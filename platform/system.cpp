@@ -86,6 +86,14 @@ void Fatal_Exit(const char* code) {
     End_Process(std::atoi(code));
 }
 
+void Fatal_Exit_With_Message(const char* code, const char* message) {
+    Debug_Output(code);
+    std::printf("%s\n", message);
+    std::fflush(stdout);
+    Before_Exit_Hook();
+    End_Process(std::atoi(code));
+}
+
 int Read_Current_Display_Mode(Display_Mode* mode) {
     Display* display = Start_Up_Display();
     if (display == nullptr) return 0;

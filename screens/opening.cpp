@@ -86,14 +86,6 @@ void Draw_Full_Shade(int level) {
     Draw_Sprite_Scaled_Sized_Shade(white_sprite, 0, 0, 320, 240, static_cast<std::uint16_t>(level));
 }
 
-[[noreturn]] void Logo_Pictures_Missing() {
-    Debug_Output("051");
-    std::printf("Demo Raster Error, file not found\n");
-    std::fflush(stdout);
-    Before_Exit_Hook();
-    End_Process(51);
-}
-
 void Logo_Frame() {
     Clear_Depth();
     Clear_Screen_Rgb(0, 0, 0);
@@ -202,7 +194,7 @@ void Draw_Title_Logo_Zoom(int n) {
 
 void Setup_Opening_Demo() {
     Release_All_Textures();
-    if (Load_Logo_Textures() == 0) Logo_Pictures_Missing();
+    if (Load_Logo_Textures() == 0) Fatal_Exit_With_Message("051", "Demo Raster Error, file not found");
     Reset_Fighter_Counters();
     light_layer_on = 0;
     Load_Floor_Quad(opening_floor_file_name);

@@ -1,7 +1,6 @@
 // The options screen: the eight settings, both players' button assignment
 // and the exit row that saves them. Either player drives the menu.
 #include <cstddef>
-#include <cstdio>
 
 #include "assets/assets.h"
 #include "core/flow_state.h"
@@ -107,11 +106,7 @@ void Enter_Options() {
     // The options can interrupt a demo fight: its silence must not follow us here.
     demo_match = 0;
     if (Load_Options_Textures() == 0) {
-        Debug_Output("053");
-        std::printf("Option Texture Error\n");
-        std::fflush(stdout);
-        Before_Exit_Hook();
-        End_Process(53);
+        Fatal_Exit_With_Message("053", "Option Texture Error");
     }
 }
 

@@ -48,7 +48,7 @@ constexpr float back_depth = -100.0f;
 std::uint16_t Level(int value) { return static_cast<std::uint16_t>(value < 0 ? 0 : value); }
 
 // Two players may take one character only in different costumes.
-void Apply_Rule_C(int p) {
+void Keep_Costumes_Apart(int p) {
     int& own = selection[At(p)];
     if (own != selection[At(1 - p)]) return;
     own = own >= second_costume ? own % second_costume : own + second_costume;
@@ -70,7 +70,7 @@ void Join(int p) {
     player_decided[At(p)] = 0;
     is_human[At(p)] = 1;
     selection[At(p)] = 9;
-    Apply_Rule_C(p);
+    Keep_Costumes_Apart(p);
     // Shown from this frame on, so the panel never draws the CPU's old character.
     character_id[At(p)] = selection[At(p)] % second_costume;
     select_countdown = select_countdown_start;
@@ -85,14 +85,14 @@ void Move_Cursor(int p, const Player_Input& in) {
         Play_Sound(menu_channel, cursor_sound);
         own -= 1;
         if (own < 0 || own % second_costume >= roster_size) own = roster_size - 1;
-        Apply_Rule_C(p);
+        Keep_Costumes_Apart(p);
     } else if (in.right_tap_count >= 1) {
         select_slide[At(p)] = -slide_start;
         select_previous_character[At(p)] = character_id[At(p)];
         Play_Sound(menu_channel, cursor_sound);
         own += 1;
         if (own % second_costume == roster_size) own = 0;
-        Apply_Rule_C(p);
+        Keep_Costumes_Apart(p);
     }
     // Up held picks the second costume, unless the other side wears it.
     const int other = selection[At(1 - p)];
@@ -218,7 +218,7 @@ bool Enter_Character_Select() {
         character_id[1] = 9;
         selection[1] = 0;
     }
-    if (is_human[0] == 1 && is_human[1] == 1) Apply_Rule_C(1);
+    if (is_human[0] == 1 && is_human[1] == 1) Keep_Costumes_Apart(1);
     roster_size = special_roster == 1 ? special_roster_size : regular_roster;
     return true;
 }

@@ -2,7 +2,6 @@
 // after a while with nobody starting it steps through the attract screens.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "assets/assets.h"
 #include "core/flow_state.h"
@@ -114,11 +113,7 @@ void Enter_Title() {
     demo_match = 0;
     if (Load_Title_Textures() == 0) {
         // Fatal, as every missing screen set: the code is the exit status too.
-        Debug_Output("052");
-        std::printf("Title Texture Error\n");
-        std::fflush(stdout);
-        Before_Exit_Hook();
-        End_Process(52);
+        Fatal_Exit_With_Message("052", "Title Texture Error");
     }
     Stop_Cd_Music();
 }

@@ -70,9 +70,9 @@ TEST_F(Cpu_Routine_Test, CommandMoveAnswerSkipsTheRepetitionCheck) {
 }
 
 // A power post is made only when the character has a move for it and the
-// repeat filter lets it through; otherwise the routine goes on as if step 4
-// had drawn nothing. Each dead end used to end the routine every frame with
-// nothing pressed: the side stood still while its power lasted.
+// repeat filter lets it through; otherwise the routine goes on as if the
+// power post had drawn nothing. Each dead end used to end the routine every
+// frame with nothing pressed: the side stood still while its power lasted.
 TEST_F(Cpu_Routine_Test, PowerPostWithoutAMoveOrDroppedAsARepeatFallsThrough) {
     struct Case {
         const char* what;
@@ -80,7 +80,7 @@ TEST_F(Cpu_Routine_Test, PowerPostWithoutAMoveOrDroppedAsARepeatFallsThrough) {
         float d;
         int interval, random;
         std::array<int, 3> posted;
-        int command, button;  // step 4's post
+        int command, button;  // the power post drawn
         bool posts;
     };
     constexpr std::array<int, 3> fresh = {5, 5, 5};
@@ -106,7 +106,7 @@ TEST_F(Cpu_Routine_Test, PowerPostWithoutAMoveOrDroppedAsARepeatFallsThrough) {
         Free_And_Ready(c.d);
         Fighter& self = Fighter_Of(0);
         self.stance = c.stance;
-        self.power = 250;  // step 4 applies whatever the draw
+        self.power = 250;  // wants a power post whatever the draw
         cpu_attack_interval[0] = cpu_attack_wait[0] = c.interval;
         frame_counter = c.random - self.power;  // Cpu_Control draws frame + power + clock
         cpu_posted_commands[0] = c.posted;
