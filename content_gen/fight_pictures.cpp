@@ -113,6 +113,24 @@ Picture Bold_At(int w, int h, int x, int y, const std::string& text, int sx, int
     return p;
 }
 
+// A result caption that reads over any costume and stage: the letters with
+// a dark rim all round, on a dark translucent plate edged in their colour.
+Picture Plated_At(int w, int h, int x, int y, const std::string& text, int sx, int sy, Colour c) {
+    Picture p(w, h, {0, 0, 0, 0});
+    const int margin = 12, text_w = Text_Width(text, sx), text_h = 7 * sy;
+    const int left = x - margin, top = y - 6, plate_w = text_w + 2 * margin, plate_h = text_h + 12;
+    p.Fill_Rect(left, top, plate_w, plate_h, {0, 0, 0, 200});
+    // The edges two texels in, so a dark rim parts them from the scene too.
+    p.Fill_Rect(left + 2, top + 2, plate_w - 4, 2, {c.r, c.g, c.b, 255});
+    p.Fill_Rect(left + 2, top + plate_h - 4, plate_w - 4, 2, {c.r, c.g, c.b, 255});
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 3; ++dx) p.Text_Stretched(x + dx, y + dy, text, sx, sy, {0, 0, 0, 255}, false);
+    }
+    p.Text_Stretched(x, y, text, sx, sy, Scaled(c, 0.8f), false);
+    p.Text_Stretched(x + 1, y, text, sx, sy, c, false);
+    return p;
+}
+
 }  // namespace
 
 std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour) {
@@ -158,8 +176,8 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
     if (stem == "ko") return Bold_At(128, 64, 9, 10, "K.O.", 5, 8, red);
     if (stem == "perfct1") return Bold_At(128, 64, 4, 10, "PERFECT", 3, 6, gold);
     if (stem == "perfct2") return Bold_At(128, 64, 4, 10, "PERFECT", 3, 6, hot_white);
-    if (stem == "youwin") return Bold_At(256, 64, 24, 10, "YOU WIN", 3, 6, gold);
-    if (stem == "youlose") return Bold_At(256, 64, 22, 10, "YOU LOSE", 3, 6, {150, 170, 255});
+    if (stem == "youwin") return Plated_At(256, 64, 24, 10, "YOU WIN", 3, 6, gold);
+    if (stem == "youlose") return Plated_At(256, 64, 22, 10, "YOU LOSE", 3, 6, {150, 170, 255});
     if (stem == "timeover") return Bold_At(256, 64, 6, 8, "TIME OVER", 4, 6, gold);
     if (stem == "replay") {
         Picture p(128, 32, {0, 0, 0, 0});
@@ -252,11 +270,14 @@ std::optional<Picture> Fight_Set_Picture(const std::string& stem, Colour colour)
         if (phase != std::string::npos) return Stock_Lamp(std::stoi(stem.substr(4)), static_cast<int>(phase));
     }
 
-    // The continue screen: "CONTINUE?" across both halves (101 and 357),
-    // "GAME OVER" at 144, both centred on x 256.
+    // The continue screen: "CONTINUE?" across both halves (101 and 357)
+    // with "PRESS START" under it, clear of the count at y 302; "GAME OVER"
+    // at 144, all centred on x 256. Punch and kick only hurry the count, so
+    // the prompt names the button that carries on.
     if (stem == "continue" || stem == "continu2") {
         Picture left(256, 64, {0, 0, 0, 0}), right(64, 64, {0, 0, 0, 0});
-        Text_Across({{left, 101, 239}, {right, 357, 239}}, Centred_At(256, "CONTINUE?", 5), 245, "CONTINUE?", 5, 7, gold);
+        Text_Across({{left, 101, 239}, {right, 357, 239}}, Centred_At(256, "CONTINUE?", 5), 240, "CONTINUE?", 5, 6, gold);
+        Text_Across({{left, 101, 239}, {right, 357, 239}}, Centred_At(256, "PRESS START", 3), 286, "PRESS START", 3, 2, white);
         return stem == "continue" ? left : right;
     }
     if (stem == "gameover") return Bold_At(256, 64, 6, 6, "GAME OVER", 4, 6, red);

@@ -135,22 +135,36 @@ void Picture::Text(int x, int y, const std::string& text, int scale, Colour c, b
 }
 
 void Picture::Text_Stretched(int x, int y, const std::string& text, int scale_x, int scale_y, Colour c, bool shadow) {
+    Row_Heights rows{};
+    rows.fill(scale_y);
+    Draw_Text(x, y, text, scale_x, rows, std::max(1, std::min(scale_x, scale_y) / 2), c, shadow);
+}
+
+void Picture::Text_Rows(int x, int y, const std::string& text, int scale_x, const Row_Heights& rows, Colour c, bool shadow) {
+    Draw_Text(x, y, text, scale_x, rows, 1, c, shadow);
+}
+
+void Picture::Draw_Text(int x, int y, const std::string& text, int scale_x, const Row_Heights& rows, int shadow_offset,
+                        Colour c, bool shadow) {
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
-        const int offset = pass == 0 ? std::max(1, std::min(scale_x, scale_y) / 2) : 0;
+        const int offset = pass == 0 ? shadow_offset : 0;
         const Colour colour = pass == 0 ? Colour{0, 0, 0, c.a} : c;
         int pen = x;
         for (char ch : text) {
             if (const Glyph* glyph = Find_Glyph(ch)) {
+                int top = y;
                 for (int row = 0; row < 7; ++row) {
+                    const int height = rows[static_cast<std::size_t>(row)];
                     for (int column = 0; column < 5; ++column) {
                         if ((glyph->rows[static_cast<std::size_t>(row)] >> (4 - column)) & 1) {
-                            const int gx = pen + column * scale_x + offset, gy = y + row * scale_y + offset;
-                            Fill_Rect(gx, gy, scale_x, scale_y, colour);
+                            const int gx = pen + column * scale_x + offset, gy = top + offset;
+                            Fill_Rect(gx, gy, scale_x, height, colour);
                             // Only letters that land here count: a caption cut into halves
                             // marks the halves that show a part of it.
-                            if (gx + scale_x > 0 && gy + scale_y > 0 && gx < width_ && gy < height_) has_text = true;
+                            if (gx + scale_x > 0 && gy + height > 0 && gx < width_ && gy < height_) has_text = true;
                         }
                     }
+                    top += height;
                 }
             }
             pen += 6 * scale_x;

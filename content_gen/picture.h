@@ -2,6 +2,7 @@
 // our own. Sizes are powers of two and never exceed 256 x 256.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     void Text(int x, int y, const std::string& text, int scale, Colour c, bool shadow = true);
     // Letters scale_x wide and scale_y tall per font pixel (tall captions).
     void Text_Stretched(int x, int y, const std::string& text, int scale_x, int scale_y, Colour c, bool shadow = true);
+    // Letters scale_x wide per font pixel whose seven font rows are drawn
+    // rows[i] pixels tall: a short line whose bars (top, middle, bottom)
+    // keep one thickness, for rows set close together.
+    using Row_Heights = std::array<int, 7>;
+    void Text_Rows(int x, int y, const std::string& text, int scale_x, const Row_Heights& rows, Colour c, bool shadow = true);
     // The largest scale at which the text fits, centred.
     void Centred_Text(const std::string& text, Colour c, int max_scale = 8, bool shadow = true);
 
@@ -49,6 +55,9 @@ public:
     bool has_text = false;
 
 private:
+    void Draw_Text(int x, int y, const std::string& text, int scale_x, const Row_Heights& rows, int shadow_offset, Colour c,
+                   bool shadow);
+
     int width_, height_;
     std::vector<Colour> pixels_;
 };

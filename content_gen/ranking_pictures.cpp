@@ -26,6 +26,25 @@ std::optional<Picture> Ranking_Set_Picture(const std::string& stem, Colour colou
     if (stem.size() == 3 && Starts_With(stem, "ws") && stem[2] >= '0' && stem[2] <= '9') {
         return Digit_Picture(32, 32, stem[2] - '0', 1, 4, 3, 3, colour);
     }
+    // The two pages share their heading; each line says what the page
+    // ranks. The wins page: "5 WINS IN A ROW", the words after the units
+    // digit at x 294, set from x 334.
+    if (stem == "wins") {
+        Picture p(128, 64, {0, 0, 0, 0});
+        p.Text(12, 0, "WINS", 3, colour, true);
+        p.Text(12, 24, "IN A ROW", 2, colour, true);
+        return p;
+    }
+    // The time page: the decimal point at x 374 (low, between the seconds
+    // and the hundredths) and "SEC" after the hundredths' units at 429,
+    // on the digits' foot.
+    if (stem == "wscoma") {
+        Picture p(128, 32, {0, 0, 0, 0});
+        p.Fill_Rect(5, 22, 5, 5, {20, 20, 20, 255});
+        p.Fill_Rect(4, 21, 5, 5, colour);
+        p.Text(84, 14, "SEC", 2, colour, true);
+        return p;
+    }
     if (stem == "ranking") {
         Picture p(256, 32, {0, 0, 0, 0});
         p.Text(Centred_At(256 - 143, "RANKING", 4), 2, "RANKING", 4, colour, true);

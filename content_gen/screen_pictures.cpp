@@ -171,11 +171,11 @@ Picture Effect_Frame(const Effect_Family& family, int frame) {
 // The options screen takes its words from here too.
 const std::map<std::string, std::string>& Captions() {
     static const std::map<std::string, std::string> captions = {
-        {"replyang", "REPLAY"}, {"crdt", "CREDIT"}, {"crfbr", "/"}, {"wins", "WINS"}, {"setup", "SETUP"},
+        {"replyang", "REPLAY"}, {"crdt", "CREDIT"}, {"crfbr", "/"}, {"setup", "SETUP"},
         {"gameleve", "GAME LEVEL"}, {"gametime", "GAME TIME"}, {"damage", "DAMAGE"}, {"gamepoin", "GAME POINT"},
         {"coins", "COINS"}, {"special", "SPECIAL"}, {"sound", "SOUND"}, {"exit", "EXIT"}, {"off", "OFF"},
-        {"on", "ON"}, {"high", "HIGH"}, {"mideum", "MEDIUM"}, {"low", "LOW"}, {"arrow01", "<"}, {"arrow02", ">"},
-        {"mode", "MODE"}, {"g_fps", "FPS"}, {"1pa", "1P A"}, {"1pb", "1P B"}, {"1pc", "1P C"}, {"1pd", "1P D"},
+        {"on", "ON"}, {"high", "HIGH"}, {"mideum", "MID"}, {"low", "LOW"}, {"arrow01", ">"}, {"arrow02", ">"},
+        {"mode", "OPTIONS"}, {"g_fps", "FPS"}, {"1pa", "1P A"}, {"1pb", "1P B"}, {"1pc", "1P C"}, {"1pd", "1P D"},
         {"2pa", "2P A"}, {"2pb", "2P B"}, {"2pc", "2P C"}, {"2pd", "2P D"}, {"punch1", "PUNCH 1"},
         {"punch2", "PUNCH 2"}, {"kick1", "KICK 1"}, {"kick2", "KICK 2"}, {"fontbar", ""}, {"vfntbar", ""},
         {"bar", ""},
@@ -250,13 +250,6 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
         p.Centred_Text(stem.substr(1), colour, 3, true);
         return p;
     }
-    if (stem == "wscoma") {
-        // The ranking's decimal point, low between the seconds and the hundredths.
-        Picture p(16, 32, {0, 0, 0, 0});
-        p.Fill_Rect(5, 22, 5, 5, {20, 20, 20, 255});
-        p.Fill_Rect(4, 21, 5, 5, colour);
-        return p;
-    }
     if (stem == "dlight" || stem == "effct") return Additive_Glow(64, 64, {255, 255, 255});
     if (stem == "titlblk") return Additive_Glow(256, 64, {255, 230, 160});
     if (stem == "contibk1" || stem == "contibk2") {
@@ -324,15 +317,28 @@ Picture Screen_Picture(const std::string& file, Colour colour) {
     return Caption(stem, colour);
 }
 
-// The options screen sets its rows 15 grid units (24 pixels) apart and its
-// values a digit's width apart: its words, letters and digits are one line
-// of the font at scale 2, left-aligned; the heading is larger.
+// The options screen sets its rows 15 grid units apart and its two-digit
+// values' digits 12 apart: its words, letters and digits are one short line
+// of the font (10 units tall, so a row keeps a gap under it) and the heading
+// is larger. Labels and button letters start at their picture's left edge;
+// the values are one column centred on grid x 255: a digit drawn alone at
+// 250 and a pair drawn at 244 and 256 both centre there, so the value words,
+// drawn further left, set their letters in from where they are drawn.
+constexpr Picture::Row_Heights options_rows{2, 1, 1, 2, 1, 1, 2};
+constexpr int options_value_centre = 255;
+
+int Options_Value_Drawn_At(const std::string& stem) {
+    if (stem == "off" || stem == "on") return 222;
+    if (stem == "high" || stem == "mideum" || stem == "low") return 227;
+    return -1;
+}
+
 Picture Options_Picture(const std::string& file, Colour colour) {
     const std::string stem = Stem(file);
     if (stem == "setup") return Background(stem, colour);
     if (stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]))) {
         Picture p(16, 16, {0, 0, 0, 0});
-        p.Text(0, 1, stem, 2, colour, true);
+        p.Text_Rows(0, 1, stem, 2, options_rows, colour, true);
         return p;
     }
     const auto& captions = Captions();
@@ -341,12 +347,16 @@ Picture Options_Picture(const std::string& file, Colour colour) {
     const std::string& text = found->second;
     if (stem == "mode") {
         Picture p(128, 32, {0, 0, 0, 0});
-        p.Text(0, 4, text, 3, colour, true);
+        p.Text(0, 2, text, 3, colour, true);
         return p;
     }
-    const int width = Picture::Text_Width(text, 2) <= 14 ? 16 : Picture::Text_Width(text, 2) <= 62 ? 64 : 128;
+    const int drawn_at = Options_Value_Drawn_At(stem);
+    const int x = drawn_at < 0 ? 0 : options_value_centre - drawn_at - Picture::Text_Width(text, 2) / 2;
+    const int right = x + Picture::Text_Width(text, 2) + 1;
+    const int width = right <= 16 ? 16 : right <= 64 ? 64 : 128;
     Picture p(width, 16, {0, 0, 0, 0});
-    p.Text(0, 1, text, 2, colour, true);
+    // The cursor blinks between a dim and a lit arrow.
+    p.Text_Rows(x, 1, text, 2, options_rows, stem == "arrow01" ? Scaled(colour, 0.5f) : colour, true);
     return p;
 }
 

@@ -168,9 +168,9 @@ inline void Staff_Roll(Step_Function step) {
 
 }  // namespace detail
 
-inline const std::array<Moment, 27>& Moments() {
+inline const std::array<Moment, 28>& Moments() {
     using namespace detail;
-    static const std::array<Moment, 27> moments{{
+    static const std::array<Moment, 28> moments{{
         {"title", [] { return game_mode == MODE_TITLE; },
          [](Step_Function step) {
              game_mode = MODE_TITLE;
@@ -244,6 +244,13 @@ inline const std::array<Moment, 27>& Moments() {
          [](Step_Function step) {
              // One player against the CPU, so the caption is the player's win.
              Live_Knock_Out_Of(step, {1, 0});
+             Step_Until(step, [] { return round_finished >= 1; }, 2000);
+         },
+         40, nullptr, 30},
+        {"lose_shot", [] { return round_finished >= 1; },
+         [](Step_Function step) {
+             // The CPU knocks the player out: the caption is the player's loss.
+             Live_Knock_Out_Of(step, {0, 1});
              Step_Until(step, [] { return round_finished >= 1; }, 2000);
          },
          40, nullptr, 30},

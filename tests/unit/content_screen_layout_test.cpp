@@ -1,14 +1,17 @@
 // The pack's pictures fit the places the screens draw them: the options rows
 // lie 15 grid units apart and the options digits 12, the drawer scales every
 // picture by the same factor as its place, and what a picture shows stays
-// clear of what the screen draws beside it.
+// clear of what the screen draws beside it and reads over what lies behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/file_names.h"
 #include "screens/screens.h"
@@ -25,14 +28,33 @@ struct Ink {
     int Width() const { return right - left + 1; }
 };
 
-Ink Ink_Of(const std::string& file) {
+// A picture's texels, row by row: (r, g, b, a), a 255 for the opaque kind.
+struct Texels {
+    int width = 0, height = 0;
+    std::vector<std::array<int, 4>> rgba;
+    std::array<int, 4> At(int x, int y) const { return rgba[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Texels Texels_Of(const std::string& file) {
     const Data d = Pack_File(file);
-    const int width = U16(d, 0), height = U16(d, 2), depth = U16(d, 4);
+    Texels t;
+    t.width = U16(d, 0);
+    t.height = U16(d, 2);
+    const int depth = U16(d, 4);
+    for (int i = 0; i < t.width * t.height; ++i) {
+        const std::size_t at = 6 + static_cast<std::size_t>(i * depth);
+        t.rgba.push_back({d.at(at), d.at(at + 1), d.at(at + 2), depth == 4 ? d.at(at + 3) : 255});
+    }
+    return t;
+}
+
+// The ink of the columns from..to (to excluded) of a picture.
+Ink Ink_Of(const std::string& file, int from = 0, int to = 1 << 30) {
+    const Texels t = Texels_Of(file);
     Ink ink;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = 6 + static_cast<std::size_t>((y * width + x) * depth);
-            if (depth == 4 && d.at(at + 3) == 0) continue;
+    for (int y = 0; y < t.height; ++y) {
+        for (int x = std::max(from, 0); x < std::min(to, t.width); ++x) {
+            if (t.At(x, y)[3] == 0) continue;
             ink.top = std::min(ink.top, y);
             ink.bottom = std::max(ink.bottom, y);
             ink.left = std::min(ink.left, x);
@@ -42,6 +64,9 @@ Ink Ink_Of(const std::string& file) {
     return ink;
 }
 
+// The grid column on which a picture drawn at x centres its ink.
+float Centre_At(int x, const Ink& ink) { return static_cast<float>(x) + static_cast<float>(ink.left + ink.right + 1) / 2.0f; }
+
 TEST(Content_Screen_Layout, OptionsWordsAndDigitsFitTheirRows) {
     for (const Sprite_Set_Entry& entry : options_sprite_set) {
         const std::string file = entry.file;
@@ -50,9 +75,9 @@ TEST(Content_Screen_Layout, OptionsWordsAndDigitsFitTheirRows) {
         const Ink ink = Ink_Of(file);
         ASSERT_GE(ink.bottom, 0) << "an empty picture";
         if (file == "mode.bmp") {
-            EXPECT_LT(ink.bottom, 32 - 6) << "the heading at y 6 clears the first row at y 32";
+            EXPECT_LT(6 + ink.bottom, 32 - 2) << "the heading at y 6 stays clear of the first row at y 32";
         } else {
-            EXPECT_LE(ink.Height(), 15) << "a line runs into the next row";
+            EXPECT_LE(ink.Height(), 15 - 3) << "a line leaves no gap above the next row";
         }
         if (file.size() == 5 && std::isdigit(static_cast<unsigned char>(file[0]))) {
             EXPECT_LE(ink.right, 11) << "a tens digit runs into its units";
@@ -60,11 +85,62 @@ TEST(Content_Screen_Layout, OptionsWordsAndDigitsFitTheirRows) {
     }
 }
 
+TEST(Content_Screen_Layout, OptionsValuesStandInOneColumn) {
+    // The screen draws a lone digit at grid x 250, two digits at 244 and
+    // 256, the damage words at 227 and off/on at 222.
+    const float column = Centre_At(250, Ink_Of("2.bmp"));
+    const std::pair<const char*, int> words[] = {{"1.bmp", 250},    {"5.bmp", 250},  {"high.bmp", 227}, {"mideum.bmp", 227},
+                                                 {"low.bmp", 227},  {"off.bmp", 222}, {"on.bmp", 222}};
+    for (const auto& [file, x] : words) EXPECT_NEAR(Centre_At(x, Ink_Of(file)), column, 1.0f) << file;
+    const std::pair<const char*, const char*> pairs[] = {{"6.bmp", "0.bmp"}, {"9.bmp", "0.bmp"}, {"4.bmp", "5.bmp"}, {"8.bmp", "0.bmp"}};
+    for (const auto& [tens, units] : pairs) {
+        const float left = 244.0f + static_cast<float>(Ink_Of(tens).left);
+        const float right = 256.0f + static_cast<float>(Ink_Of(units).right + 1);
+        EXPECT_NEAR((left + right) / 2.0f, column, 1.0f) << tens << units;
+    }
+}
+
 TEST(Content_Screen_Layout, RankingHundredthsAndPointFitBetweenTheSeconds) {
-    // Seconds' units at 334, the point at 374, the hundredths at 400 and 429 (pixels).
+    // Seconds' units at 334, the point at 374, the hundredths at 400 and 429
+    // (pixels); the point's picture also carries the unit after the hundredths.
     EXPECT_LE(Ink_Of("w8.bmp").right, 374 - 334 - 1);
-    EXPECT_LE(Ink_Of("wscoma.bmp").right, 400 - 374 - 1);
-    for (int d = 0; d < 10; ++d) EXPECT_LE(Ink_Of("ws" + std::to_string(d) + ".bmp").right, 429 - 400 - 1) << d;
+    EXPECT_LE(Ink_Of("wscoma.bmp", 0, 400 - 374).right, 400 - 374 - 1);
+    int hundredths_end = 0;
+    for (int d = 0; d < 10; ++d) {
+        const Ink ink = Ink_Of("ws" + std::to_string(d) + ".bmp");
+        EXPECT_LE(ink.right, 429 - 400 - 1) << d;
+        hundredths_end = std::max(hundredths_end, 429 + ink.right + 1);
+    }
+    const Ink unit = Ink_Of("wscoma.bmp", 400 - 374);
+    ASSERT_GE(unit.bottom, 0) << "no unit after the time";
+    EXPECT_GE(374 + unit.left, hundredths_end + 2) << "the unit runs into the hundredths";
+    EXPECT_LT(374 + unit.right, 512);
+}
+
+TEST(Content_Screen_Layout, ResultCaptionsNeverMeetTheSceneBehindThem) {
+    // Over a costume of the caption's own colour only a dark rim or plate
+    // keeps the letters apart: no see-through texel within two of a letter
+    // (a one-texel rim is lost at the window's scale).
+    for (const char* file : {"youwin.bmp", "youlose.bmp"}) {
+        SCOPED_TRACE(file);
+        const Texels t = Texels_Of(file);
+        int letters = 0;
+        for (int y = 0; y < t.height; ++y) {
+            for (int x = 0; x < t.width; ++x) {
+                const auto c = t.At(x, y);
+                if (c[3] != 255 || c[0] + c[1] + c[2] < 300) continue;
+                ++letters;
+                for (int dy = -2; dy <= 2; ++dy) {
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        ASSERT_TRUE(nx >= 0 && ny >= 0 && nx < t.width && ny < t.height) << "a letter at the edge";
+                        ASSERT_GT(t.At(nx, ny)[3], 0) << "the letter at " << x << ", " << y << " meets the scene";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(letters, 200);
+    }
 }
 
 // Where a screen draws a picture (window pixels, or grid units for the
