@@ -1,9 +1,11 @@
 // The real audio output over OpenAL: effect voices (one buffer and one source
 // each) and the CD drive, which serves audio tracks by number from the track
 // files in the working directory and streams them on a thread of its own.
-// With no audio device the output does not open and the game stays silent.
+// With no audio device the output does not open and the game stays silent,
+// and says nothing about it.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,12 +67,27 @@ Voice* Find_Voice(int id) {
 void Stop_Track_Stream();
 void Close_Output_At_Exit();
 
+void Drop_Alsa_Message(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound device the ALSA library and OpenAL Soft each write their
+// complaints to the process's standard error; for the game a missing device
+// is an ordinary state, and the terminal is the game's own. The ALSA library
+// that OpenAL Soft loads for its output is the one this program links, so
+// its messages go to the handler set here. OpenAL Soft reads its log level
+// from the environment when it is first used; a level whoever started the
+// game chose is kept.
+void Quiet_Sound_Libraries() {
+    snd_lib_error_set_handler(Drop_Alsa_Message);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 bool Real_Audio_Open() {
     if (output_users > 0) {
         ++output_users;
         return true;
     }
     if (output_missing) return false;
+    Quiet_Sound_Libraries();
     al_device = alcOpenDevice(nullptr);
     if (al_device == nullptr) {
         output_missing = true;

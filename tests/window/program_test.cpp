@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "tests/window/child_process.h"
@@ -138,16 +140,34 @@ TEST(Program, StartsEveryTimeOnAFreshServerThatResetsWhenItsLastClientLeaves) {
     }
 }
 
-TEST(Program, EscapeLeavesNoComplaintOfTheSoundLibraryOnTheTerminal) {
-    // The library's silent output device stands in for a sound card.
-    Child_Process game = Child_Process::Start(BRAWLER_WINDOWED, CONTENT_DIR, {"ALSOFT_DRIVERS=null"});
-    const std::string window = Wait_For_Window("Steel_Quarrels", 10000);
-    // A visible window means start-up, the sound output included, is done.
-    ASSERT_FALSE(window.empty()) << "status " << game.Wait(100) << " out: " << game.Stdout();
-    Press_Key(window, "Escape");
-    EXPECT_EQ(game.Wait(10000), 0);
-    EXPECT_EQ(game.Stdout(), "");
-    EXPECT_EQ(game.Stderr().find("AL lib"), std::string::npos) << game.Stderr();
+TEST(Program, TheTerminalShowsNothingFromTheSoundLibrariesWithOrWithoutADevice) {
+    // No sound device on any machine: the output asks for a card that is not
+    // there. The library's silent output stands in for a card that works,
+    // whose closing at exit must not complain either.
+    const fs::path no_card = fs::temp_directory_path() / ("brawler_no_card_" + std::to_string(::getpid()) + ".conf");
+    std::ofstream(no_card) << "[general]\ndrivers = alsa\n[alsa]\ndevice = hw:CARD=Absent\n";
+    const std::string no_device = "ALSOFT_CONF=" + no_card.string();
+    struct Run {
+        const char* program;
+        const char* environment;
+    };
+    const std::array<Run, 3> runs = {{
+        {BRAWLER_WINDOWED, no_device.c_str()},
+        {BRAWLER, no_device.c_str()},
+        {BRAWLER_WINDOWED, "ALSOFT_DRIVERS=null"},
+    }};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(run.program) + " " + run.environment);
+        Child_Process game = Child_Process::Start(run.program, CONTENT_DIR, {run.environment});
+        const std::string window = Wait_For_Window("Steel_Quarrels", 10000);
+        // A visible window means start-up, the sound output included, is done.
+        ASSERT_FALSE(window.empty()) << "status " << game.Wait(100) << " out: " << game.Stdout();
+        Press_Key(window, "Escape");
+        EXPECT_EQ(game.Wait(10000), 0);
+        EXPECT_EQ(game.Stdout(), "");
+        EXPECT_EQ(game.Stderr(), "");
+    }
+    fs::remove(no_card);
 }
 
 }  // namespace
