@@ -458,6 +458,42 @@ Clip Win_Clip(const Body& body, int variant, float lower = 0.0f) {
     return b.Done();
 }
 
+// A win pose for a shot aimed lower than any stance brings the face: the
+// winner sits back on the floor, knees up, propped on both hands, and lifts
+// its right fist. The trunk leans back far enough to bring the face to about
+// the height of a seated figure's knees.
+Clip Seated_Win_Clip(const Body& body) {
+    Pose seated;
+    seated.pitch = -60;
+    seated.bend[4] = 25;  // the seat stays under the leaning trunk
+    seated.bend[2] = 35;  // the face turns back toward the shot
+    // The seat rests on the floor.
+    const auto matrices = Solve_Pose(body, seated);
+    const Box& seat = body.box[4];
+    float lowest = 1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 v{corner & 1 ? seat.max.x : seat.min.x, corner & 2 ? seat.max.y : seat.min.y,
+                     corner & 4 ? seat.max.z : seat.min.z};
+        lowest = std::min(lowest, matrices[4].Apply(v).y);
+    }
+    seated.root.y += body.floor_y - lowest;
+    const Vec3 right_foot = body.joint[10], left_foot = body.joint[16];
+    Reach(body, seated, 8, {right_foot.x, right_foot.y, right_foot.z + 3.0f});
+    Reach(body, seated, 14, {left_foot.x, left_foot.y, left_foot.z + 2.6f});
+    seated.bend[10] = -(seated.bend[8] + seated.bend[9]) - seated.pitch - seated.bend[4];
+    seated.bend[16] = -(seated.bend[14] + seated.bend[15]) - seated.pitch - seated.bend[4];
+    // Hands on the floor behind; an arm target lies on the design figure.
+    const Vec3 right_shoulder = Joint_Position(body, seated, 5), left_shoulder = Joint_Position(body, seated, 11);
+    const float hand_on_floor = body.floor_y + 0.45f + body.drop;
+    Reach(body, seated, 11, {left_shoulder.x - 0.3f, hand_on_floor, left_shoulder.z - 1.8f});
+    Pose fist = seated;
+    Reach(body, seated, 5, {right_shoulder.x + 0.3f, hand_on_floor, right_shoulder.z - 1.8f});
+    Reach(body, fist, 5, {right_shoulder.x + 0.3f, right_shoulder.y + body.drop + 3.4f, right_shoulder.z + 1.0f});
+    Builder b(seated);
+    b.To(fist, 14, 0, 1).Hold(45);
+    return b.Done();
+}
+
 Clip Lose_Clip(const Body& body) {
     Pose slump = Standing(body);
     slump.pitch = 18;
@@ -987,11 +1023,13 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     }
     // The win shots aim at a height of their own per character and close in
     // to a few units: a winner whose face would stand above the frame there
-    // celebrates lower.
+    // celebrates lower, and sits down when no stance goes low enough.
     const float head_centre = round_start_height + body.stand + Standing(body).root.y + body.box[2].Centre().y;
     for (int move : {12, 13}) {
         const float wanted = Win_Focus_Height(move, character) + win_face_over_focus;
-        add({move}, Win_Clip(body, move - 12, std::clamp(head_centre - wanted, 0.0f, deepest_win_stance)));
+        const float lower = head_centre - wanted;
+        add({move}, lower > deepest_win_stance ? Seated_Win_Clip(body)
+                                               : Win_Clip(body, move - 12, std::max(lower, 0.0f)));
     }
     // Guard cancel and wake-up attack; the guard cancel freezes the
     // opponent until its wind-up ends.

@@ -37,7 +37,8 @@
 //   - Win poses (moves 12 and 13) are each character's own: the win shot
 //     aims at a height of its own per character and closes in to a few
 //     units, so a winner celebrates in a stance low enough to hold its face
-//     0.9 over that height. Kicks, like arms, aim at points on the design
+//     0.9 over that height, or sits on the floor for a shot aimed lower than
+//     its deepest stance reaches. Kicks, like arms, aim at points on the design
 //     figure (see characters.h).
 //   - Table B: the alternative start is 0 except for supers and the guard
 //     cancel, whose freeze of the opponent ends after the wind-up; the link

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <compare>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "fight/round_flow.h"
@@ -22,6 +24,8 @@ Fighter& F(int p) { return fighters[static_cast<std::size_t>(p)]; }
 // Window rows above this belong to the round lamps and the life bars.
 constexpr int lamp_bottom = 64;
 constexpr int head_tag = 2;
+constexpr int bruce = 4;
+constexpr int reimei = 7;
 
 class Content_Heights : public Pack_Fight {
 protected:
@@ -109,23 +113,39 @@ TEST_F(Content_Heights, StandingAndGuardingFightersStayUnderTheRoundLamps) {
 }
 
 // Every win shot the game can choose, from its first frame to its closest
-// one: the middle of the winner's head lies inside the window.
+// one: the middle of the winner's head lies inside the window. The shots are
+// the ones the game's own win pose start picks over the three kinds and both
+// parities of the rounds won. Two are never picked: Reimei's raised fist is
+// always shot orbiting (the front shot that would aim at it hands it to the
+// orbit), and Bruce's crossed arms are always shot from the front (the orbit
+// that would circle them hands them to the front shot).
 TEST_F(Content_Heights, EveryWinShotShowsTheWinnersFace) {
     struct Shot {
         int kind, move;
+        auto operator<=>(const Shot&) const = default;
     };
-    constexpr std::array<Shot, 4> shots{{{2, 12}, {3, 13}, {4, 12}, {4, 13}}};
+    const std::set<Shot> all_shots{{2, win_move_a}, {3, win_move_b}, {4, win_move_a}, {4, win_move_b}};
     for (int row = 0; row < 15; ++row) {
         Load_Match(row, (row + 1) % 15);
-        for (const Shot& shot : shots) {
-            // Character 7 always shows move 12 orbiting and character 4 move 13
-            // from the front; character 7's move-13 shot aims at -2.5, below
-            // the knees, where no figure shows its face.
-            if (row == 7 && (shot.move == 13 || shot.kind == 2)) continue;
-            if (row == 4 && shot.move == 13 && shot.kind == 4) continue;
+        std::set<Shot> chosen;
+        for (int kind_seed = 0; kind_seed < 3; ++kind_seed) {
+            for (int rounds : {1, 2}) {
+                frame_counter = kind_seed;
+                round_winner = 0;
+                F(0).rounds_won = rounds;
+                Start_Win_Pose();
+                chosen.insert({win_pose_kind, F(0).move});
+            }
+        }
+        std::set<Shot> expected = all_shots;
+        if (row == reimei) expected.erase({2, win_move_a});
+        if (row == bruce) expected.erase({4, win_move_b});
+        EXPECT_EQ(chosen, expected) << "row " << row;
+        for (const Shot& shot : chosen) {
             round_finished = 1;
             round_winner = 0;
             win_pose_kind = shot.kind;
+            F(0).move = shot.move;  // the orbit reads the height row from the winner's move
             for (int s : {0, 45, 90, 135, 178}) {
                 SCOPED_TRACE("row " + std::to_string(row) + " kind " + std::to_string(shot.kind) + " move " +
                              std::to_string(shot.move) + " shot frame " + std::to_string(s));

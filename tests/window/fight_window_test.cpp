@@ -81,4 +81,50 @@ TEST_F(Fight_Window, AMatchPlaysItsIntroAnExchangeAndAKnockOutReplay) {
     EXPECT_GT(Changed_Pixels(exchange_later, replay), 1000);
 }
 
+// Reimei's second win pose is shot from the front at knee height: he sits
+// down for it, and the picture of its closest frame shows his face.
+TEST_F(Fight_Window, ReimeisLowWinShotShowsHisFace) {
+    selection = {7, 8};
+    game_mode = MODE_MATCH_LOAD;
+    Idle_Frame();
+    ASSERT_EQ(game_mode, MODE_FIGHT);
+    intro_shot = -1;
+    intro_counter = 0;
+    round_state = 2;
+    round_winner = 0;
+    fighters[0].rounds_won = 1;
+    frame_counter = 1;  // the front shot
+    Start_Win_Pose();
+    ASSERT_EQ(win_pose_kind, 3);
+    ASSERT_EQ(fighters[0].move, win_move_b);
+    round_finished = 1;
+    // The shot opens on the whole figure, closes in until its 90th frame
+    // and holds there.
+    picture_file::Write_Png(picture_file::Artifact_Path("reimei_win_shot_start.png"), 512, 384,
+                            Step_And_Read(2).rgba);
+    const Frame shot = Step_And_Read(89);
+    const auto artifact = picture_file::Artifact_Path("reimei_win_shot.png");
+    picture_file::Write_Png(artifact, 512, 384, shot.rgba);
+    const Bone_Boxes& boxes = fighters[0].bone_box;
+    float x = 0, y = 0, z = 0;
+    Transform_Point(view_matrix, (boxes.min_x[2] + boxes.max_x[2]) / 2, (boxes.min_y[2] + boxes.max_y[2]) / 2,
+                    (boxes.min_z[2] + boxes.max_z[2]) / 2, x, y, z);
+    ASSERT_GT(z, 1.0f);
+    const int sx = static_cast<int>(x * 819.2f / z + 256.0f), sy = static_cast<int>(192.0f - y * 819.2f / z);
+    ASSERT_TRUE(sx > 20 && sx < 492 && sy > 20 && sy < 364) << "head centre at " << sx << ", " << sy;
+
+    // The same shot with the winner lifted out of it: the head covered what
+    // lies behind it.
+    fighters[0].pos.y += 100.0f;
+    const Frame empty = Step_And_Read(1);
+    int covered = 0;
+    for (int py = sy - 20; py < sy + 20; ++py) {
+        for (int px = sx - 20; px < sx + 20; ++px) {
+            const auto a = shot.At(px, py), b = empty.At(px, py);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++covered;
+        }
+    }
+    EXPECT_GT(covered, 1200) << "the head hardly shows; see " << artifact;
+}
+
 }  // namespace
