@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
@@ -152,40 +153,51 @@ void Cpu_Press_Back(int player) {
     Hold_Back(player);
 }
 
-void Cpu_Jump_Forward(int player) {
-    const Fighter& self = Fighter_Of(player);
-    if (!Is_One_Of(self.move, {move_idle_a, move_idle_b, move_idle_a_settle, move_idle_b_settle, move_walk_forward_a,
-                               move_walk_forward_b, move_walk_back_a, move_walk_back_b, move_guard_standing,
-                               move_guard_crouching}))
-        return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
-    Apply_Root_Anchor(player);
-    Reanchor_After_Move(player);
-    Cpu_Hold_Forward(player);
+void Cpu_Press_Jump(int player, Cpu_Direction direction) {
+    if (direction == Cpu_Direction::forward) {
+        Cpu_Hold_Forward(player);
+    } else {
+        Hold_Back(player);
+    }
     Input_Of(player).up_held = 1;
     Fighter_Of(player).air_attack_ready = 1;
+}
+
+namespace {
+// A jump or a dash starts only from one of `moves` past its first two frames.
+bool Settled_In(const Fighter& self, std::initializer_list<int> moves) {
+    return Is_One_Of(self.move, moves) && self.frame_cursor > First_Frame(self, self.move) + 1;
+}
+
+// A jump taken like a move start: the body re-anchored before the presses
+// and its anchor saved after them.
+void Start_Jump(int player, std::initializer_list<int> from_moves, Cpu_Direction direction) {
+    if (!Settled_In(Fighter_Of(player), from_moves)) return;
+    Apply_Root_Anchor(player);
+    Reanchor_After_Move(player);
+    Cpu_Press_Jump(player, direction);
     Save_Root_Anchor(player);
+}
+}  // namespace
+
+// Forward from standing, walking or guarding; back from standing or walking.
+void Cpu_Jump_Forward(int player) {
+    Start_Jump(player,
+               {move_idle_a, move_idle_b, move_idle_a_settle, move_idle_b_settle, move_walk_forward_a,
+                move_walk_forward_b, move_walk_back_a, move_walk_back_b, move_guard_standing, move_guard_crouching},
+               Cpu_Direction::forward);
 }
 
 void Cpu_Jump_Back(int player) {
-    const Fighter& self = Fighter_Of(player);
-    if (!Is_One_Of(self.move, {move_idle_a, move_idle_b, move_walk_forward_a, move_walk_forward_b, move_walk_back_a,
-                               move_walk_back_b}))
-        return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
-    Apply_Root_Anchor(player);
-    Reanchor_After_Move(player);
-    Hold_Back(player);
-    Input_Of(player).up_held = 1;
-    Fighter_Of(player).air_attack_ready = 1;
-    Save_Root_Anchor(player);
+    Start_Jump(player,
+               {move_idle_a, move_idle_b, move_walk_forward_a, move_walk_forward_b, move_walk_back_a, move_walk_back_b},
+               Cpu_Direction::back);
 }
 
 namespace {
 void Start_Dash_Move(int player, int dash) {
     Fighter& self = Fighter_Of(player);
-    if (self.move != move_idle_a && self.move != move_idle_b) return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
+    if (!Settled_In(self, {move_idle_a, move_idle_b})) return;
     Apply_Root_Anchor(player);
     Start_Move_Directly(self, dash);
     Reanchor_After_Move(player);

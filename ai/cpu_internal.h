@@ -47,6 +47,11 @@ int Cpu_Attack_Ready_Crouching(int player);
 int Cpu_Air_Attack_Ready(int player);
 void Cpu_Press_Forward(int player);
 void Cpu_Press_Back(int player);
+// A jump's presses: up with forward or back held, and the air attack armed.
+// Jumping at the opponent from whatever move presses them alone; the two
+// regular jumps start from settled standing moves and re-anchor the body.
+enum class Cpu_Direction : std::uint8_t { forward, back };
+void Cpu_Press_Jump(int player, Cpu_Direction direction);
 void Cpu_Jump_Forward(int player);
 void Cpu_Jump_Back(int player);
 void Cpu_Start_Dash(int player);

@@ -181,13 +181,6 @@ bool Anti_Air(const Situation& x, bool distance_test, bool level_chance) {
     return true;
 }
 
-// A jump at the opponent without the anchor calls of the regular jump.
-void Jump_In(int player) {
-    Cpu_Hold_Forward(player);
-    player_input[At(player)].up_held = 1;
-    Fighter_Of(player).air_attack_ready = 1;
-}
-
 void Low_Answer(const Situation& x) {
     const Cpu_Profile& profile = x.profile;
     if (Is_Even(x.random) && x.d < 13.0f) {
@@ -196,7 +189,7 @@ void Low_Answer(const Situation& x) {
     } else if (x.d < 10.0f) {
         Cpu_Perform(x.p, profile.low_answer_near);
     } else if (profile.low_answer_jump_in && x.d < 14.5f && Cpu_Remainder(x.random, 3) == 0) {
-        Jump_In(x.p);
+        Cpu_Press_Jump(x.p, Cpu_Direction::forward);  // from whatever move, without re-anchoring
     } else if (x.d < 13.0f) {
         Cpu_Perform(x.p, profile.low_answer_mid);
     } else if (!profile.low_answer_far_on_frame || frame_counter % 20 > 10) {
