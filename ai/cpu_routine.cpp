@@ -33,7 +33,7 @@ bool Is_Even(int value) { return Cpu_Remainder(value, 2) == 0; }
 bool Is_Odd(int value) { return Cpu_Remainder(value, 2) == 1; }
 
 const Cpu_Table& By_Stance(const Cpu_Stance_Tables& tables, int stance) {
-    return stance != stance_a ? tables.stance_23 : tables.stance_0;
+    return stance != stance_a ? tables.in_stance_b : tables.in_stance_a;
 }
 
 void Tail(const Situation& x) {
@@ -276,8 +276,8 @@ void Cpu_Perform(int player, const Cpu_Action& action) {
     Fighter& self = Fighter_Of(player);
     switch (action.change) {
     case Cpu_Stance_Change::keep: break;
-    case Cpu_Stance_Change::to_0: self.stance = stance_a; break;
-    case Cpu_Stance_Change::to_23: self.stance = stance_b; break;
+    case Cpu_Stance_Change::to_a: self.stance = stance_a; break;
+    case Cpu_Stance_Change::to_b: self.stance = stance_b; break;
     case Cpu_Stance_Change::toggle: Cpu_Toggle_Stance(player); break;
     }
     const bool approach_instead =
