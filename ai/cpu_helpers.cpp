@@ -412,8 +412,8 @@ bool Cpu_Command_Has_Move(int player, int command, int button) {
     // The interpreter takes the stance from the button: punch1 and kick1
     // pick the stance_a slot of the command, punch2 and kick2 the other.
     const bool kick = button == cpu_kick1 || button == cpu_kick2;
-    const bool stance_0 = button == cpu_punch1 || button == cpu_kick1;
-    const int slot = Command_Slot(command, kick, stance_0);
+    const bool in_stance_a = button == cpu_punch1 || button == cpu_kick1;
+    const int slot = Command_Slot(command, kick, in_stance_a);
     if (slot >= command_slot_count) return false;
     const int c = character_id[At(player)];
     const std::size_t row = c >= 0 && c < character_table_rows ? static_cast<std::size_t>(c) : character_table_rows - 1;

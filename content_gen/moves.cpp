@@ -953,8 +953,13 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
                      268, 269, 270, 271, 272, 273, 274, 299, 300, 305, 306, 307}) {
         commands.insert(move);
     }
-    std::set<int> done = {180, 181, 188, 189, 210, 211, 216, 217, 240, 241, 242, 250, 37, 38, 39, 40, 43, 44,
-                          219, 229, 289, 298, 325, 326, 327, 328};
+    // The button moves above are done already.
+    std::set<int> done = {move_punch1, move_punch1_forward, move_punch1_down_forward, move_punch1_back,
+                          move_kick1, move_kick1_down_forward, move_kick1_back, move_kick1_forward,
+                          move_punch2, move_punch2_b, move_kick2_b, 250,
+                          move_crouch_punch1, move_crouch_kick1, move_crouch_punch2, move_crouch_kick2, 43, 44,
+                          move_air_kick1_still, move_air_kick1_moving, move_air_kick2_moving, move_air_kick2_still,
+                          move_air_punch1_still, move_air_punch1_moving, move_air_punch2_still, move_air_punch2_moving};
     for (int move : supers) {
         if (done.contains(move)) continue;
         done.insert(move);
@@ -1096,12 +1101,12 @@ void Timeline::Add(const std::vector<int>& move_numbers, const Clip& clip) {
 
 Bytes Table_File(const Timeline& timeline) {
     Bytes out;
-    for (int move = 0; move < 1000; ++move) {
+    for (int move = 0; move < move_count; ++move) {
         const auto found = timeline.moves.find(move);
         out.I16(found != timeline.moves.end() ? found->second[0] : 0);
         out.I16(found != timeline.moves.end() ? found->second[1] : 0);
     }
-    for (int move = 0; move < 1000; ++move) {
+    for (int move = 0; move < move_count; ++move) {
         const auto found = timeline.moves.find(move);
         out.I16(found != timeline.moves.end() ? found->second[2] : 0);
         out.I16(found != timeline.moves.end() ? found->second[3] : 0);
