@@ -5,6 +5,7 @@
 
 #include "ai/cpu_internal.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/round_flow.h"
 #include "platform/platform.h"
@@ -26,14 +27,16 @@ int Any_Attack_Pressed(const Player_Input& in) {
 // Plain attacks whose later part may be cut short by the next attack.
 bool Is_Plain_Attack(int move) {
     switch (move) {
-    case 180: case 240: case 210: case 290: case 37: case 39: case 38: case 40: return true;
+    case move_punch1: case move_punch2: case move_kick1: case move_kick2:
+    case move_crouch_punch1: case move_crouch_punch2: case move_crouch_kick1: case move_crouch_kick2: return true;
     default: return false;
     }
 }
 
 bool Is_Standing_Or_Walking(int move) {
     switch (move) {
-    case 0: case 23: case 1: case 25: case 22: case 24: case 2: case 26: return true;
+    case move_idle_a: case move_idle_b: case move_walk_forward_a: case move_walk_forward_b:
+    case move_idle_a_settle: case move_idle_b_settle: case move_walk_back_a: case move_walk_back_b: return true;
     default: return false;
     }
 }
@@ -65,7 +68,7 @@ void Cpu_Control(int player, int character) {
     // demo): the command they spelled out is not the CPU's.
     self.command_id = -1;
 
-    if (round_state >= 1 || move == 3) return;
+    if (round_state >= 1 || move == move_dash_forward) return;
 
     if (ladder_stage >= 4 && Is_Plain_Attack(move)) {
         const auto m = static_cast<std::size_t>(move);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "ai/cpu_internal.h"
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/effects.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
@@ -75,9 +77,9 @@ void Evade_And_Wait(int player) {
     cpu_attack_wait[At(player)] = cpu_attack_interval[At(player)];
 }
 
-// A chain code: command id c / 4, stance 23 for even codes, kick1 when bit 1 is set.
+// A chain code: command id c / 4, stance_b for even codes, kick1 when bit 1 is set.
 void Post_Chain_Code(int player, int code) {
-    Cpu_Post(player, code % 2 == 0 ? 23 : 0, code / 4, (code & 2) != 0 ? cpu_kick1 : cpu_punch1);
+    Cpu_Post(player, code % 2 == 0 ? stance_b : stance_a, code / 4, (code & 2) != 0 ? cpu_kick1 : cpu_punch1);
 }
 
 bool Is_Costly_Code(int code) { return code >= 0 && code <= 9; }
@@ -112,7 +114,7 @@ int Cpu_Attack_Ready(int player) {
     Fighter& self = Fighter_Of(player);
     const std::size_t p = At(player);
     const int m = self.move;
-    const bool plain_attack = Is_One_Of(m, {180, 240, 210, 290});
+    const bool plain_attack = Is_One_Of(m, {move_punch1, move_punch2, move_kick1, move_kick2});
     if (cpu_attack_interval[p] < 51 && plain_attack &&
         self.frame_cursor > Last_Frame(self, m) - (Last_Frame(self, m) - First_Frame(self, m)) / 2)
         cpu_attack_wait[p] = cpu_attack_interval[p];
@@ -129,51 +131,73 @@ int Cpu_Attack_Ready_Crouching(int player) {
 
 int Cpu_Air_Attack_Ready(int player) {
     if (Can_Attack_In_Air(player) <= 0 || Fighter_Of(player).air_frames < 16) return 0;
-    if (Is_One_Of(Opponent_Of(player).move, {32, 37, 38, 39, 40})) return fighter_distance < 6.5f ? 1 : 0;
+    if (Is_One_Of(Opponent_Of(player).move,
+                  {move_crouching, move_crouch_punch1, move_crouch_kick1, move_crouch_punch2, move_crouch_kick2}))
+        return fighter_distance < 6.5f ? 1 : 0;
     return fighter_distance < 10.0f ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
 // Presses, jumps and dashes.
 void Cpu_Press_Forward(int player) {
-    if (Is_One_Of(Fighter_Of(player).move, {2, 26, 21, 3, 4})) return;
+    if (Is_One_Of(Fighter_Of(player).move, {move_walk_back_a, move_walk_back_b, move_jump_directional,
+                                           move_dash_forward, move_dash_back}))
+        return;
     Cpu_Hold_Forward(player);
 }
 
 void Cpu_Press_Back(int player) {
-    if (Is_One_Of(Fighter_Of(player).move, {1, 25, 21, 3, 4})) return;
+    if (Is_One_Of(Fighter_Of(player).move, {move_walk_forward_a, move_walk_forward_b, move_jump_directional,
+                                           move_dash_forward, move_dash_back}))
+        return;
     Hold_Back(player);
 }
 
-void Cpu_Jump_Forward(int player) {
-    const Fighter& self = Fighter_Of(player);
-    if (!Is_One_Of(self.move, {0, 23, 22, 24, 1, 25, 2, 26, 8, 35})) return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
-    Apply_Root_Anchor(player);
-    Reanchor_After_Move(player);
-    Cpu_Hold_Forward(player);
+void Cpu_Press_Jump(int player, Cpu_Direction direction) {
+    if (direction == Cpu_Direction::forward) {
+        Cpu_Hold_Forward(player);
+    } else {
+        Hold_Back(player);
+    }
     Input_Of(player).up_held = 1;
     Fighter_Of(player).air_attack_ready = 1;
+}
+
+namespace {
+// A jump or a dash starts only from one of `moves` past its first two frames.
+bool Settled_In(const Fighter& self, std::initializer_list<int> moves) {
+    return Is_One_Of(self.move, moves) && self.frame_cursor > First_Frame(self, self.move) + 1;
+}
+
+// A jump taken like a move start: the body re-anchored before the presses
+// and its anchor saved after them.
+void Start_Jump(int player, std::initializer_list<int> from_moves, Cpu_Direction direction) {
+    if (!Settled_In(Fighter_Of(player), from_moves)) return;
+    Apply_Root_Anchor(player);
+    Reanchor_After_Move(player);
+    Cpu_Press_Jump(player, direction);
     Save_Root_Anchor(player);
+}
+}  // namespace
+
+// Forward from standing, walking or guarding; back from standing or walking.
+void Cpu_Jump_Forward(int player) {
+    Start_Jump(player,
+               {move_idle_a, move_idle_b, move_idle_a_settle, move_idle_b_settle, move_walk_forward_a,
+                move_walk_forward_b, move_walk_back_a, move_walk_back_b, move_guard_standing, move_guard_crouching},
+               Cpu_Direction::forward);
 }
 
 void Cpu_Jump_Back(int player) {
-    const Fighter& self = Fighter_Of(player);
-    if (!Is_One_Of(self.move, {0, 23, 1, 25, 2, 26})) return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
-    Apply_Root_Anchor(player);
-    Reanchor_After_Move(player);
-    Hold_Back(player);
-    Input_Of(player).up_held = 1;
-    Fighter_Of(player).air_attack_ready = 1;
-    Save_Root_Anchor(player);
+    Start_Jump(player,
+               {move_idle_a, move_idle_b, move_walk_forward_a, move_walk_forward_b, move_walk_back_a, move_walk_back_b},
+               Cpu_Direction::back);
 }
 
 namespace {
 void Start_Dash_Move(int player, int dash) {
     Fighter& self = Fighter_Of(player);
-    if (self.move != 0 && self.move != 23) return;
-    if (self.frame_cursor <= First_Frame(self, self.move) + 1) return;
+    if (!Settled_In(self, {move_idle_a, move_idle_b})) return;
     Apply_Root_Anchor(player);
     Start_Move_Directly(self, dash);
     Reanchor_After_Move(player);
@@ -181,8 +205,8 @@ void Start_Dash_Move(int player, int dash) {
 }
 }  // namespace
 
-void Cpu_Start_Dash(int player) { Start_Dash_Move(player, 3); }
-void Cpu_Start_Back_Dash(int player) { Start_Dash_Move(player, 4); }
+void Cpu_Start_Dash(int player) { Start_Dash_Move(player, move_dash_forward); }
+void Cpu_Start_Back_Dash(int player) { Start_Dash_Move(player, move_dash_back); }
 
 // ---------------------------------------------------------------------------
 // Approach walk and stance.
@@ -190,17 +214,17 @@ void Cpu_Start_Approach(int player) {
     Fighter& self = Fighter_Of(player);
     cpu_approach[At(player)] = 1;
     cpu_approach_frames[At(player)] = frame_counter % 50 + 50;
-    if (self.stance != 0) {
-        if (self.move != 25) Start_Move_Directly(self, 25);
+    if (self.stance != stance_a) {
+        if (self.move != move_walk_forward_b) Start_Move_Directly(self, move_walk_forward_b);
     } else {
-        Start_Move_Directly(self, 1);
+        Start_Move_Directly(self, move_walk_forward_a);
     }
 }
 
 void Cpu_Continue_Approach(int player) {
     const std::size_t p = At(player);
     const int move = Fighter_Of(player).move;
-    if (move != 1 && move != 25) {
+    if (move != move_walk_forward_a && move != move_walk_forward_b) {
         cpu_approach[p] = 0;
         return;
     }
@@ -217,7 +241,7 @@ void Cpu_Continue_Approach(int player) {
 
 void Cpu_Toggle_Stance(int player) {
     Fighter& self = Fighter_Of(player);
-    self.stance = self.stance != 0 ? 0 : 23;
+    self.stance = self.stance != stance_a ? stance_a : stance_b;
 }
 
 // ---------------------------------------------------------------------------
@@ -267,15 +291,15 @@ int Cpu_Respond_From_Table(int player) {
 int Cpu_Evade_Hold(int player) {
     const Fighter& other = Opponent_Of(player);
     const std::size_t p = At(player);
-    const int hold_window = First_Frame(other, 40) + 3;
-    if (other.crouching == 1 && other.move >= 37 && other.move <= 40 &&
+    const int hold_window = First_Frame(other, move_crouch_kick2) + 3;
+    if (other.crouching == 1 && other.move >= move_crouch_punch1 && other.move <= move_crouch_kick2 &&
         (Cpu_Attack_Ready(player) == 1 || Cpu_Attack_Ready_Crouching(player) == 1 ||
          cpu_attack_interval[p] < frame_counter % 200) &&
         fighter_distance < 16.0f && other.frame_cursor < hold_window) {
         Cpu_Evade(player);
         return 1;
     }
-    if (other.move == 40 && other.frame_cursor < hold_window && fighter_distance < 16.0f) {
+    if (other.move == move_crouch_kick2 && other.frame_cursor < hold_window && fighter_distance < 16.0f) {
         if (Easy_Side_Lets_Pass(player)) return 0;
         Evade_And_Wait(player);
         return 1;
@@ -311,7 +335,8 @@ int Cpu_Avoid_Projectile(int player) {
 }
 
 int Cpu_Punish_Dash(int player) {
-    if (Cpu_Attack_Ready(player) != 1 || !(fighter_distance <= 8.5f) || Opponent_Of(player).move != 3) return 0;
+    if (Cpu_Attack_Ready(player) != 1 || !(fighter_distance <= 8.5f) || Opponent_Of(player).move != move_dash_forward)
+        return 0;
     const std::size_t p = At(player);
     if (cpu_attack_interval[p] > 50 &&
         (cpu_attack_interval[p] + 3 - 40 * std::min(3, game_level)) / 4 > Cpu_Remainder(cpu_random[p], 100))
@@ -354,7 +379,10 @@ void Cpu_Down_Response(int player, int opponent) {
     }
     Cpu_Press_Back(player);
     if (other.airborne != 0) return;
-    if (other.crouching == 1 || Is_One_Of(other.move, {30, 37, 38, 39, 40})) Cpu_Press_Down(player);
+    if (other.crouching == 1 ||
+        Is_One_Of(other.move,
+                  {move_crouch_down, move_crouch_punch1, move_crouch_kick1, move_crouch_punch2, move_crouch_kick2}))
+        Cpu_Press_Down(player);
 }
 
 void Cpu_Charge_Or_Approach(int player) {
@@ -367,7 +395,7 @@ void Cpu_Charge_Or_Approach(int player) {
         if (chance >= 0 && chance < 51 && time_left >= 1550 && is_human[At(Opponent(player))] == 1) {
             if (self.power < 200) {
                 Apply_Root_Anchor(player);
-                Start_Move_Directly(self, 599);
+                Start_Move_Directly(self, move_power_charge);
                 in.button_held = {1, 1, 1, 1};
             }
             return;
@@ -376,16 +404,16 @@ void Cpu_Charge_Or_Approach(int player) {
         Cpu_Reset_Attack_Wait(player);
         return;
     }
-    if (self.move == 599 && self.power < 200 && time_left >= 1551) in.button_held = {1, 1, 1, 1};
+    if (self.move == move_power_charge && self.power < 200 && time_left >= 1551) in.button_held = {1, 1, 1, 1};
 }
 
 bool Cpu_Command_Has_Move(int player, int command, int button) {
     if (command < 0 || button < cpu_punch1 || button > cpu_kick2) return false;
     // The interpreter takes the stance from the button: punch1 and kick1
-    // pick the stance-0 slot of the command, punch2 and kick2 the other.
+    // pick the stance_a slot of the command, punch2 and kick2 the other.
     const bool kick = button == cpu_kick1 || button == cpu_kick2;
-    const bool stance_0 = button == cpu_punch1 || button == cpu_kick1;
-    const int slot = Command_Slot(command, kick, stance_0);
+    const bool in_stance_a = button == cpu_punch1 || button == cpu_kick1;
+    const int slot = Command_Slot(command, kick, in_stance_a);
     if (slot >= command_slot_count) return false;
     const int c = character_id[At(player)];
     const std::size_t row = c >= 0 && c < character_table_rows ? static_cast<std::size_t>(c) : character_table_rows - 1;

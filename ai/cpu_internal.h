@@ -47,6 +47,11 @@ int Cpu_Attack_Ready_Crouching(int player);
 int Cpu_Air_Attack_Ready(int player);
 void Cpu_Press_Forward(int player);
 void Cpu_Press_Back(int player);
+// A jump's presses: up with forward or back held, and the air attack armed.
+// Jumping at the opponent from whatever move presses them alone; the two
+// regular jumps start from settled standing moves and re-anchor the body.
+enum class Cpu_Direction : std::uint8_t { forward, back };
+void Cpu_Press_Jump(int player, Cpu_Direction direction);
 void Cpu_Jump_Forward(int player);
 void Cpu_Jump_Back(int player);
 void Cpu_Start_Dash(int player);
@@ -79,13 +84,14 @@ enum class Cpu_Act : std::uint8_t {
     post,         // (stance, command, button)
     press,        // button, with down when `down`
     near_far,     // button if d < 8.5, else other_button; with down when `down`
-    post_by_stance,  // (keep, command, button) in stance 0, other_button in stance 23
+    post_by_stance,  // (keep, command, button) in stance_a, other_button in stance_b
     set_move,     // Set_Move(move)
     low_or_jump,  // kick2; beyond 11.5 with down, or a forward jump one frame in three
     approach,
     dash,
 };
-enum class Cpu_Stance_Change : std::uint8_t { keep, to_0, to_23, toggle };
+// to_a and to_b take stance_a and stance_b.
+enum class Cpu_Stance_Change : std::uint8_t { keep, to_a, to_b, toggle };
 // Cells that give way to an approach walk in a given situation.
 enum class Cpu_Approach_Instead : std::uint8_t { never, opponent_charging, self_weak };
 
@@ -107,10 +113,10 @@ struct Cpu_Table {
     int modulus = 1;
     std::array<Cpu_Action, cpu_table_capacity> entries{};
 };
-// One table for stance 0 and one for stance 23.
+// One table for stance_a and one for stance_b.
 struct Cpu_Stance_Tables {
-    Cpu_Table stance_0;
-    Cpu_Table stance_23;
+    Cpu_Table in_stance_a;
+    Cpu_Table in_stance_b;
 };
 
 enum class Cpu_Key : std::uint8_t { random, attack_interval };

@@ -21,10 +21,10 @@ constexpr Cpu_Action Post(int stance, int command, int button) {
 // A post in the current stance.
 constexpr Cpu_Action Keep(int command, int button) { return Post(-1, command, button); }
 // A post in the current stance whose button depends on that stance.
-constexpr Cpu_Action Keep_By_Stance(int command, int button_in_0, int button_in_23) {
-    Cpu_Action a = Keep(command, button_in_0);
+constexpr Cpu_Action Keep_By_Stance(int command, int button_in_a, int button_in_b) {
+    Cpu_Action a = Keep(command, button_in_a);
     a.act = Cpu_Act::post_by_stance;
-    a.other_button = button_in_23;
+    a.other_button = button_in_b;
     return a;
 }
 constexpr Cpu_Action Press(int button) {
@@ -94,7 +94,7 @@ constexpr Cpu_Table guard_crouch_near_plain = Table(2, Press(p1), Press(p2));
 constexpr Cpu_Table guard_standing_plain = Table(2, Press(k1), Press(k2));
 
 constexpr Cpu_Table close_standing_ban = Table(3, Down(p1), Press(p2), Down(k1));
-constexpr Cpu_Table approach_or_dash_in = Table(2, approach, Then(Cpu_Stance_Change::to_23, dash));
+constexpr Cpu_Table approach_or_dash_in = Table(2, approach, Then(Cpu_Stance_Change::to_b, dash));
 
 }  // namespace
 
@@ -259,8 +259,8 @@ const Cpu_Profile bruce_profile{
     .spacing = approach_or_dash_in,
     .dash_at_retreat = true,
     .middle_near = Table(4, Near_Far(p2, k2), Near_Far(p1, k2), Down_Near_Far(p2, k2), Move(211)),
-    .middle_far = {Table(5, Down(k2), Then(Cpu_Stance_Change::to_23, Move(211)), Keep(3, p1), Keep(6, p1), Keep(6, k1)),
-                   Table(5, Down(k2), Then(Cpu_Stance_Change::to_0, Move(211)), Keep(3, k1), Keep(6, k1), Keep(4, k1))},
+    .middle_far = {Table(5, Down(k2), Then(Cpu_Stance_Change::to_b, Move(211)), Keep(3, p1), Keep(6, p1), Keep(6, k1)),
+                   Table(5, Down(k2), Then(Cpu_Stance_Change::to_a, Move(211)), Keep(3, k1), Keep(6, k1), Keep(4, k1))},
     .close_standing = Table(2, Down(p1), Press(k2)),
     .close_both_crouching = Press(p2),
     .close_low_odd = One(Move(211)),

@@ -5,6 +5,7 @@
 
 #include "ai/cpu_internal.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
@@ -32,7 +33,7 @@ bool Is_Even(int value) { return Cpu_Remainder(value, 2) == 0; }
 bool Is_Odd(int value) { return Cpu_Remainder(value, 2) == 1; }
 
 const Cpu_Table& By_Stance(const Cpu_Stance_Tables& tables, int stance) {
-    return stance != 0 ? tables.stance_23 : tables.stance_0;
+    return stance != stance_a ? tables.in_stance_b : tables.in_stance_a;
 }
 
 void Tail(const Situation& x) {
@@ -80,7 +81,8 @@ Outcome Power_Command(const Situation& x) {
     const bool lucky = tick >= 0 && tick < ladder_stage * 7;
     const bool opponent_low = x.other.crouching == 1;
     const bool goes_on =
-        lucky ? (x.other.move != 2 && x.other.move != 26 && !opponent_low) || x.self.move == 8 || x.self.move == 35
+        lucky ? (x.other.move != move_walk_back_a && x.other.move != move_walk_back_b && !opponent_low) ||
+                    x.self.move == move_guard_standing || x.self.move == move_guard_crouching
               : !opponent_low;
     if (!goes_on) return Outcome::go_on;
     // A post that starts no move, or that the repeat filter would take back,
@@ -120,7 +122,7 @@ Outcome Guard(const Situation& x) {
     if (!(x.d < 16.0f) || x.other.attack_started != 1) return Outcome::go_on;
     Cpu_Press_Back(x.p);
     if (x.other.in_command_move == 1) {
-        if (x.other.attack_class == 3 || x.other.crouching == 1) Cpu_Press_Down(x.p);
+        if (x.other.attack_class == hit_class_low || x.other.crouching == 1) Cpu_Press_Down(x.p);
         const bool on_beat = frame_counter % 100 == 0;
         if (x.self.power >= 100 &&
             (x.other.life < 10 || (on_beat && x.other.life < 50) || (on_beat && x.self.power > 200))) {
@@ -130,11 +132,12 @@ Outcome Guard(const Situation& x) {
         return Outcome::end;
     }
     const int move = x.other.move;
-    if (move == 40 || ((move == 37 || move == 38 || move == 39) && x.d < 13.0f)) {
+    const bool light_crouch_attack = Is_One_Of(move, {move_crouch_punch1, move_crouch_kick1, move_crouch_punch2});
+    if (move == move_crouch_kick2 || (light_crouch_attack && x.d < 13.0f)) {
         Cpu_Press_Down(x.p);
         return Outcome::end;
     }
-    if (move == 37 || move == 38 || move == 39) return Outcome::tail;
+    if (light_crouch_attack) return Outcome::tail;
     if (x.d < 13.0f) {
         if (Cpu_Attack_Ready_Crouching(x.p) == 1) {
             Cpu_Perform(x.p, Cpu_Draw(x.d < 10.0f ? x.profile.guard_crouch_near : x.profile.guard_crouch_mid, x.s));
@@ -149,11 +152,12 @@ Outcome Guard(const Situation& x) {
 
 Outcome Low_Rush(const Situation& x) {
     const int move = x.other.move;
-    if ((move != 597 && move != 598) || !(x.d < 16.0f)) return Outcome::go_on;
+    if ((move != move_both_kicks_down && move != move_both_kicks_forward) || !(x.d < 16.0f)) return Outcome::go_on;
     Cpu_Press_Down(x.p);
     if (Ready(x.p)) {
-        if (move == 597) {
-            if (x.other.frame_cursor >= x.other.move_last_frame[597] - 21) Cpu_Press_Button(x.p, cpu_kick2);
+        if (move == move_both_kicks_down) {
+            if (x.other.frame_cursor >= x.other.move_last_frame[move_both_kicks_down] - 21)
+                Cpu_Press_Button(x.p, cpu_kick2);
         } else if (x.d < 13.0f) {
             Cpu_Press_Button(x.p, cpu_kick1);
         }
@@ -177,13 +181,6 @@ bool Anti_Air(const Situation& x, bool distance_test, bool level_chance) {
     return true;
 }
 
-// A jump at the opponent without the anchor calls of the regular jump.
-void Jump_In(int player) {
-    Cpu_Hold_Forward(player);
-    player_input[At(player)].up_held = 1;
-    Fighter_Of(player).air_attack_ready = 1;
-}
-
 void Low_Answer(const Situation& x) {
     const Cpu_Profile& profile = x.profile;
     if (Is_Even(x.random) && x.d < 13.0f) {
@@ -192,7 +189,7 @@ void Low_Answer(const Situation& x) {
     } else if (x.d < 10.0f) {
         Cpu_Perform(x.p, profile.low_answer_near);
     } else if (profile.low_answer_jump_in && x.d < 14.5f && Cpu_Remainder(x.random, 3) == 0) {
-        Jump_In(x.p);
+        Cpu_Press_Jump(x.p, Cpu_Direction::forward);  // from whatever move, without re-anchoring
     } else if (x.d < 13.0f) {
         Cpu_Perform(x.p, profile.low_answer_mid);
     } else if (!profile.low_answer_far_on_frame || frame_counter % 20 > 10) {
@@ -231,12 +228,13 @@ Outcome Spacing(const Situation& x) {
     // Middle: back off to 10.0 while the side may not attack.
     const std::size_t p = At(x.p);
     if (d < 10.0f && cpu_attack_wait[p] != cpu_attack_interval[p]) {
-        if (d + 0.8f < 10.0f || x.self.move == 2 || x.self.move == 26) Cpu_Press_Back(x.p);
+        if (d + 0.8f < 10.0f || x.self.move == move_walk_back_a || x.self.move == move_walk_back_b)
+            Cpu_Press_Back(x.p);
         return Outcome::tail;
     }
     if (!Ready(x.p)) return Outcome::tail;
     if (x.profile.dash_at_retreat && Is_Even(x.s) &&
-        (x.other.move == 2 || x.other.move == 26 || x.other.guard_slide == 1))
+        (x.other.move == move_walk_back_a || x.other.move == move_walk_back_b || x.other.guard_slide == 1))
         Cpu_Start_Dash(x.p);
     if (d < 10.0f) {
         Cpu_Perform(x.p, Cpu_Draw(x.profile.middle_near, x.s));
@@ -278,12 +276,12 @@ void Cpu_Perform(int player, const Cpu_Action& action) {
     Fighter& self = Fighter_Of(player);
     switch (action.change) {
     case Cpu_Stance_Change::keep: break;
-    case Cpu_Stance_Change::to_0: self.stance = 0; break;
-    case Cpu_Stance_Change::to_23: self.stance = 23; break;
+    case Cpu_Stance_Change::to_a: self.stance = stance_a; break;
+    case Cpu_Stance_Change::to_b: self.stance = stance_b; break;
     case Cpu_Stance_Change::toggle: Cpu_Toggle_Stance(player); break;
     }
     const bool approach_instead =
-        (action.instead == Cpu_Approach_Instead::opponent_charging && Opponent_Of(player).move == 599) ||
+        (action.instead == Cpu_Approach_Instead::opponent_charging && Opponent_Of(player).move == move_power_charge) ||
         (action.instead == Cpu_Approach_Instead::self_weak && self.power <= 100 && self.life < 50);
     if (approach_instead) {
         Cpu_Start_Approach(player);
@@ -301,7 +299,7 @@ void Cpu_Perform(int player, const Cpu_Action& action) {
         Cpu_Press_Button(player, fighter_distance < 8.5f ? action.button : action.other_button);
         break;
     case Cpu_Act::post_by_stance:
-        Cpu_Post(player, -1, action.command, self.stance != 0 ? action.other_button : action.button);
+        Cpu_Post(player, -1, action.command, self.stance != stance_a ? action.other_button : action.button);
         break;
     case Cpu_Act::set_move: Set_Move(player, action.move, 1); break;
     case Cpu_Act::low_or_jump: {

@@ -6,6 +6,7 @@
 
 #include "fight/fight.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ private:
 
 constexpr int shout_face = 700;
 constexpr int hurt_face = 600;
-constexpr int ground_impact = 5;
 constexpr int attack_ended = -1;
 constexpr int end_mark_delay = 3;
 // Event of a foot landing: dust, without the flat fall of event 2.
@@ -78,24 +78,24 @@ void Plant_Feet(const Body& body, Pose& pose, float front, float back, float lif
 
 // Fists up: the leading hand forward by the stance.
 void Guard_Hands(const Body& body, Pose& pose, int stance, float raise = 0.0f) {
-    const int lead = stance == 0 ? 5 : 11, rear = stance == 0 ? 11 : 5;
+    const int lead = stance == stance_a ? 5 : 11, rear = stance == stance_a ? 11 : 5;
     const auto l = static_cast<std::size_t>(lead), r = static_cast<std::size_t>(rear);
     Reach(body, pose, lead, {body.joint[l].x * 0.7f, pose.root.y + 1.1f + raise, pose.root.z + 1.9f});
     Reach(body, pose, rear, {body.joint[r].x * 0.6f, pose.root.y + 1.0f + raise, pose.root.z + 1.0f});
 }
 
-Pose Standing(const Body& body, int stance = 0, float bob = 0.0f) {
+Pose Standing(const Body& body, int stance = stance_a, float bob = 0.0f) {
     Pose p;
     p.root = {0, -0.25f - bob, 0};
     p.pitch = 4;
     Guard_Hands(body, p, stance);
-    Plant_Feet(body, p, stance == 0 ? 0.6f : -0.6f, stance == 0 ? -0.6f : 0.6f);
+    Plant_Feet(body, p, stance == stance_a ? 0.6f : -0.6f, stance == stance_a ? -0.6f : 0.6f);
     return p;
 }
 
 // A crouch; `crouched` says whether the game draws it at the crouching
 // height (moves that keep `crouching` set) or at the standing one.
-Pose Crouching(const Body& body, int stance = 0, bool crouched = true) {
+Pose Crouching(const Body& body, int stance = stance_a, bool crouched = true) {
     Pose p;
     p.root = {0, -2.6f, 0.2f};
     p.pitch = 14;
@@ -108,7 +108,7 @@ Pose Airborne(const Body& body) {
     Pose p;
     p.root = {0, 0.3f, 0};
     p.pitch = 8;
-    Guard_Hands(body, p, 0, 0.2f);
+    Guard_Hands(body, p, stance_a, 0.2f);
     Reach(body, p, 8, {body.joint[10].x, -4.2f, 1.6f});
     Reach(body, p, 14, {body.joint[16].x, -4.8f, 0.4f});
     return p;
@@ -238,7 +238,7 @@ const std::vector<std::vector<Box>>& Standing_Targets() {
         std::vector<std::vector<Box>> all;
         for (int c = 0; c < character_count; ++c) {
             const Body& body = Body_Of(c);
-            for (int stance : {0, 23}) {
+            for (int stance : {stance_a, stance_b}) {
                 const auto pose = Solve_Pose(body, Standing(body, stance));
                 std::vector<Box> boxes;
                 // The trunk and the legs: the arms' guard differs with the
@@ -380,7 +380,7 @@ Clip Dash_Clip(const Body& body, float distance) {
     b.To(lean, 7).To(end, 8);
     // The leading foot lands at the end of the lean.
     b.Frame(8).event = light_contact;
-    b.Frame(8).attack = ground_impact;
+    b.Frame(8).attack = attack_kind_ground_impact;
     return b.Done();
 }
 
@@ -397,7 +397,7 @@ Clip Guard_Clip(const Body& body, bool crouched) {
     const Pose base = crouched ? Crouching(body) : Standing(body);
     Pose guard = base;
     guard.pitch -= 4;
-    Guard_Hands(body, guard, 0, 0.6f);
+    Guard_Hands(body, guard, stance_a, 0.6f);
     Reach(body, guard, 5, {body.joint[5].x * 0.4f, base.root.y + 1.6f, base.root.z + 1.3f});
     Reach(body, guard, 11, {body.joint[11].x * 0.4f, base.root.y + 1.3f, base.root.z + 1.3f});
     Builder b(base);
@@ -416,7 +416,7 @@ Clip Jump_Clip(const Body& body) {
     Builder b(Standing(body));
     b.To(prep, 4).To(Airborne(body), 6).Hold(21).To(prep, 4).To(Standing(body), 5);
     b.Frame(jump_touchdown).event = light_contact;
-    b.Frame(jump_touchdown).attack = ground_impact;
+    b.Frame(jump_touchdown).attack = attack_kind_ground_impact;
     return b.Done();
 }
 
@@ -566,14 +566,14 @@ Clip Knockdown_Clip(const Body& body, int air_frames) {
     Reach(body, flying, 14, {body.joint[16].x, -6.5f, 1.0f});
     Builder b(Flinch(body, 1.0f));
     b.Hold(1, 0, hurt_face).To(flying, air_frames - 1, 0, hurt_face).To(Lying(body), 19 - air_frames, 0, hurt_face);
-    b.Hold(1, 2, ground_impact);
+    b.Hold(1, 2, attack_kind_ground_impact);
     Pose bounce = Lying(body);
     bounce.root.y += 0.4f;
     b.To(bounce, 3).To(Lying(body), 3).Hold(23);
     return b.Done();
 }
 
-Clip Ko_Fall_Clip(const Body& body) {
+Clip Knock_Out_Fall_Clip(const Body& body) {
     Pose knees = Standing(body);
     knees.root.y = body.floor_y + 6.5f;
     knees.pitch = 20;
@@ -585,7 +585,7 @@ Clip Ko_Fall_Clip(const Body& body) {
     down.root.z = 1.0f;
     Builder b(Flinch(body, 0.6f));
     b.Hold(2, 0, hurt_face).To(knees, 14, 0, hurt_face).Hold(6, 0, hurt_face).To(down, 8, 0, hurt_face);
-    b.Hold(1, 2, ground_impact).Hold(28);
+    b.Hold(1, 2, attack_kind_ground_impact).Hold(28);
     return b.Done();
 }
 
@@ -697,7 +697,7 @@ Clip Thrown_Clip(const Body& body, int length, bool on_feet = false) {
     Builder b(Standing(body));
     b.To(seized, 6, 0, hurt_face).Hold(6, 0, hurt_face).To(lifted, 12, 0, hurt_face);
     if (on_feet) {
-        Pose landed = Crouching(body, 0, false);
+        Pose landed = Crouching(body, stance_a, false);
         landed.root.z = 1.2f;
         Plant_Feet(body, landed, 2.1f, 0.7f);
         b.To(landed, 8, 0, hurt_face).Hold(4, 0, hurt_face);
@@ -705,7 +705,7 @@ Clip Thrown_Clip(const Body& body, int length, bool on_feet = false) {
         return b.Done();
     }
     b.To(down, 8, 0, hurt_face);
-    b.Hold(1, 2, ground_impact);
+    b.Hold(1, 2, attack_kind_ground_impact);
     b.Hold(std::max(10, length - b.Size()));
     return b.Done();
 }
@@ -842,7 +842,7 @@ bool Is_Plain_Command(int character, int move) {
 int Projectile_Move(int character, const std::set<int>& taken) {
     for (int slot = 12; slot < 32; ++slot) {
         const int move = command_table[static_cast<std::size_t>(character)][static_cast<std::size_t>(slot)];
-        if (move == 999 || taken.contains(move) || !Is_Plain_Command(character, move)) continue;
+        if (move == no_command_move || taken.contains(move) || !Is_Plain_Command(character, move)) continue;
         return move;
     }
     return 0;
@@ -862,33 +862,33 @@ int Projectile_Kind(int character) {
 std::vector<Move_Clip> Shared_Clips(const Body& body) {
     std::vector<Move_Clip> clips;
     auto add = [&](std::vector<int> moves, Clip clip) { clips.push_back({std::move(moves), std::move(clip)}); };
-    add({0, 22}, Idle_Clip(body, 0));
-    add({23, 24}, Idle_Clip(body, 23));
-    add({1}, Walk_Clip(body, 0, 1));
-    add({25}, Walk_Clip(body, 23, 1));
-    add({2}, Walk_Clip(body, 0, -1));
-    add({26}, Walk_Clip(body, 23, -1));
-    add({3, 5}, Dash_Clip(body, 3.5f));
-    add({4}, Dash_Clip(body, -3.5f));
-    add({7}, Turn_Clip(body, false));
-    add({36, 41, 42}, Turn_Clip(body, true));
-    add({8}, Guard_Clip(body, false));
-    add({35}, Guard_Clip(body, true));
-    add({9, 21}, Jump_Clip(body));
-    add({10, 11}, Land_Clip(body));
-    add({12}, Win_Clip(body, 0));
-    add({13}, Win_Clip(body, 1));
-    add({14}, Win_Clip(body, 2));
-    add({18}, Lose_Clip(body));
-    add({30}, Crouch_Down_Clip(body));
-    add({31}, Crouch_Up_Clip(body));
-    add({32, 33, 34}, Crouch_Hold_Clip(body));
-    add({50, 51}, Lying_Clip(body));
-    add({55}, Roll_Back_Clip(body));
-    add({56, 57}, Get_Up_Clip(body));
-    add({80, 81}, Throw_Clip(body, 70));
+    add({move_idle_a, move_idle_a_settle}, Idle_Clip(body, stance_a));
+    add({move_idle_b, move_idle_b_settle}, Idle_Clip(body, stance_b));
+    add({move_walk_forward_a}, Walk_Clip(body, stance_a, 1));
+    add({move_walk_forward_b}, Walk_Clip(body, stance_b, 1));
+    add({move_walk_back_a}, Walk_Clip(body, stance_a, -1));
+    add({move_walk_back_b}, Walk_Clip(body, stance_b, -1));
+    add({move_dash_forward, move_dash_forward_alt}, Dash_Clip(body, 3.5f));
+    add({move_dash_back}, Dash_Clip(body, -3.5f));
+    add({move_turn}, Turn_Clip(body, false));
+    add({move_turn_crouching, 41, 42}, Turn_Clip(body, true));
+    add({move_guard_standing}, Guard_Clip(body, false));
+    add({move_guard_crouching}, Guard_Clip(body, true));
+    add({move_jump_up, move_jump_directional}, Jump_Clip(body));
+    add({move_land_a, move_land_b}, Land_Clip(body));
+    add({move_win_pose_a}, Win_Clip(body, 0));
+    add({move_win_pose_b}, Win_Clip(body, 1));
+    add({move_win_pose_c}, Win_Clip(body, 2));
+    add({move_lose_pose}, Lose_Clip(body));
+    add({move_crouch_down}, Crouch_Down_Clip(body));
+    add({move_stand_up}, Crouch_Up_Clip(body));
+    add({move_crouching, move_crouched_a, move_crouched_b}, Crouch_Hold_Clip(body));
+    add({move_lying, move_lying_turned}, Lying_Clip(body));
+    add({move_roll_back}, Roll_Back_Clip(body));
+    add({move_get_up, move_get_up_turned}, Get_Up_Clip(body));
+    add({move_throw_a, move_throw_b}, Throw_Clip(body, 70));
     std::vector<int> thrown;
-    for (int m = 82; m <= 101; ++m) {
+    for (int m = move_thrown_first; m <= 101; ++m) {
         if (m != 84) thrown.push_back(m);
     }
     for (int m = 410; m <= 441; ++m) thrown.push_back(m);
@@ -897,23 +897,25 @@ std::vector<Move_Clip> Shared_Clips(const Body& body) {
     std::vector<int> throws;
     for (int m = 340; m <= 372; ++m) throws.push_back(m);
     add(throws, Throw_Clip(body, 90));
-    add({116, 117}, Clash_Clip(body));
-    add({138}, Parry_Clip(body));
-    add({150, 151, 152, 153, 154, 155}, Hit_Clip(body, 0.7f, 18));
+    add({move_throw_clash_grabbed, move_throw_clash_thrower}, Clash_Clip(body));
+    add({move_parry}, Parry_Clip(body));
+    add({move_hit_high, 151, move_hit_body, move_hit_legs, move_hit_high_reel, 155}, Hit_Clip(body, 0.7f, 18));
     add({145, 146, 149}, Hit_Clip(body, 1.0f, 22));
-    add({156}, Stagger_Clip(body, 30));
-    add({159, 160}, Crouch_Hit_Clip(body));
-    add({157, 158, 167}, Knockdown_Clip(body, 17));
-    std::vector<int> knockdowns = {143, 144, 147, 148, 161, 162, 163, 164, 165, 166, 171, 172, 173, 174, 175};
+    add({move_guard_break}, Stagger_Clip(body, 30));
+    add({move_hit_crouching, 160}, Crouch_Hit_Clip(body));
+    add({move_knock_down, move_knock_down_from_behind, move_launch_high}, Knockdown_Clip(body, 17));
+    std::vector<int> knockdowns = {143, move_fall_high_blow, 147, move_fall_low_blow, 161, 162, move_light_fall_a,
+                                   move_light_fall_b, 165, move_fall_heavy, move_fall_spinning, move_fall_blown_away,
+                                   move_fall_low_heavy, 174, 175};
     for (int m = 105; m <= 115; ++m) knockdowns.push_back(m);
     for (int m = 119; m <= 129; ++m) knockdowns.push_back(m);
     add(knockdowns, Knockdown_Clip(body, 8));
-    add({170}, Ko_Fall_Clip(body));
-    add({176, 177}, Juggle_Land_Clip(body));
-    add({521}, Stagger_Clip(body, 40));
-    add({597}, Evade_Clip(body, 0.0f));
-    add({598}, Evade_Clip(body, 5.0f));
-    add({599}, Charge_Clip(body));
+    add({move_knock_out_fall}, Knock_Out_Fall_Clip(body));
+    add({move_launch_light, 177}, Juggle_Land_Clip(body));
+    add({move_stagger}, Stagger_Clip(body, 40));
+    add({move_both_kicks_down}, Evade_Clip(body, 0.0f));
+    add({move_both_kicks_forward}, Evade_Clip(body, 5.0f));
+    add({move_power_charge}, Charge_Clip(body));
     return clips;
 }
 
@@ -928,59 +930,72 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     const float kick = 5.0f;
     const float short_kick = 3.8f;  // the quick kicks stay within the close range
     const int weapon = Has_Weapon_Bones(character) ? 19 : 7;
-    const Pose stand = Standing(body), stand23 = Standing(body, 23), crouch = Crouching(body), air = Airborne(body);
+    const Pose stand = Standing(body), stand_b = Standing(body, stance_b), crouch = Crouching(body),
+               air = Airborne(body);
 
     // The crouch family, on this character's own legs.
-    add({30}, Crouch_Down_Clip(body));
-    add({31}, Crouch_Up_Clip(body));
-    add({32, 33, 34}, Crouch_Hold_Clip(body));
-    add({35}, Guard_Clip(body, true));
-    add({36, 41, 42}, Turn_Clip(body, true));
+    add({move_crouch_down}, Crouch_Down_Clip(body));
+    add({move_stand_up}, Crouch_Up_Clip(body));
+    add({move_crouching, move_crouched_a, move_crouched_b}, Crouch_Hold_Clip(body));
+    add({move_guard_crouching}, Guard_Clip(body, true));
+    add({move_turn_crouching, 41, 42}, Turn_Clip(body, true));
 
     // Buttons.
-    add({180}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}, Step_In(close_reach)));
-    add({240}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}, Step_In(middle_reach)));
-    add({241}, Attack_Clip(body, stand23, {{weapon, 1.2f, punch, 7, 3, 12, 2}}, Step_In(middle_reach)));
-    add({210}, Attack_Clip(body, stand, {{10, -1.5f, short_kick, 4, 3, 10, 1}}, Step_In(close_reach)));
-    add({290}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}, Step_In(long_reach)));
-    add({242}, Attack_Clip(body, stand23, {{10, 1.0f, kick, 8, 3, 16, 11}}, Step_In(long_reach)));
+    add({move_punch1}, Attack_Clip(body, stand, {{7, 0.6f, punch, 3, 3, 8, 1}}, Step_In(close_reach)));
+    add({move_punch2}, Attack_Clip(body, stand, {{13, 0.4f, punch, 5, 3, 12, 7, 0, 0.3f}}, Step_In(middle_reach)));
+    add({move_punch2_b}, Attack_Clip(body, stand_b, {{weapon, 1.2f, punch, 7, 3, 12, 2}}, Step_In(middle_reach)));
+    add({move_kick1}, Attack_Clip(body, stand, {{10, -1.5f, short_kick, 4, 3, 10, 1}}, Step_In(close_reach)));
+    add({move_kick2}, Attack_Clip(body, stand, {{16, 0.8f, kick, 6, 3, 14, 7}}, Step_In(long_reach)));
+    add({move_kick2_b}, Attack_Clip(body, stand_b, {{10, 1.0f, kick, 8, 3, 16, 11}}, Step_In(long_reach)));
     add({250}, Attack_Clip(body, stand, {{13, -0.6f, punch, 6, 3, 12, 7}}, Lunge(lunge_reach)));
-    add({37, 43}, Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}, Step_In(close_reach, true)));
-    add({38}, Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, short_kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
-    add({39, 44}, Attack_Clip(body, crouch, {{13, 0.8f, punch, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
-    add({40}, Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}},
-                          Step_In(long_reach, true)));
-    add({181}, Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}, Lunge(lunge_reach)));
-    add({188}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}, Lunge(lunge_reach)));
-    add({189}, Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.4f : punch, 10, 4, 14, 2}},
-                           Lunge(lunge_reach)));
+    add({move_crouch_punch1, 43},
+        Attack_Clip(body, crouch, {{7, -2.6f, punch, 3, 3, 8, 3}}, Step_In(close_reach, true)));
+    add({move_crouch_kick1},
+        Attack_Clip(body, crouch, {{10, crouch_floor + 1.0f, short_kick, 4, 3, 9, 9}}, Step_In(close_reach, true)));
+    add({move_crouch_punch2, 44},
+        Attack_Clip(body, crouch, {{13, 0.8f, punch, 5, 4, 12, 21}}, Step_In(middle_reach, true)));
+    add({move_crouch_kick2},
+        Attack_Clip(body, crouch, {{16, crouch_floor + 0.7f, kick + 0.2f, 7, 4, 16, 12}}, Step_In(long_reach, true)));
+    add({move_punch1_forward},
+        Attack_Clip(body, stand, {{13, -0.5f, punch, 6, 4, 14, 7, 0, 0.5f}}, Lunge(lunge_reach)));
+    add({move_punch1_down_forward}, Attack_Clip(body, stand, {{7, -1.6f, punch, 6, 4, 14, 22}}, Lunge(lunge_reach)));
+    add({move_punch1_back},
+        Attack_Clip(body, stand, {{weapon, 0.9f, weapon == 19 ? punch - 0.4f : punch, 10, 4, 14, 2}},
+                    Lunge(lunge_reach)));
     // Started through Set_Move, which clears `crouching`: drawn at standing height.
-    const Pose low_stand = Crouching(body, 0, false);
-    add({211}, Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}, Lunge(lunge_reach)));
-    add({216}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}, Lunge(lunge_reach)));
-    add({217}, Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}, Lunge(lunge_reach)));
+    const Pose low_stand = Crouching(body, stance_a, false);
+    add({move_kick1_down_forward},
+        Attack_Clip(body, low_stand, {{10, floor + 1.0f, kick, 5, 4, 12, 9}}, Lunge(lunge_reach)));
+    add({move_kick1_back}, Attack_Clip(body, stand, {{16, 1.2f, kick, 8, 4, 14, 8}}, Lunge(lunge_reach)));
+    add({move_kick1_forward},
+        Attack_Clip(body, stand, {{10, -1.4f, kick + 0.3f, 8, 4, 16, 10, 0, 0.6f}}, Lunge(lunge_reach)));
     // In the air: punches and kicks down at a standing opponent.
-    add({325, 326}, Attack_Clip(body, air, {{7, -2.5f, 3.8f, 3, 5, 6, 2}}));
-    add({327, 328}, Attack_Clip(body, air, {{13, -2.5f, 3.8f, 3, 5, 6, 2}}));
-    add({219, 229}, Attack_Clip(body, air, {{10, -4.0f, 4.4f, 3, 5, 6, 8}}));
-    add({298, 289}, Attack_Clip(body, air, {{16, -4.0f, 4.4f, 3, 5, 6, 11}}));
+    add({move_air_punch1_still, move_air_punch1_moving}, Attack_Clip(body, air, {{7, -2.5f, 3.8f, 3, 5, 6, 2}}));
+    add({move_air_punch2_still, move_air_punch2_moving}, Attack_Clip(body, air, {{13, -2.5f, 3.8f, 3, 5, 6, 2}}));
+    add({move_air_kick1_still, move_air_kick1_moving}, Attack_Clip(body, air, {{10, -4.0f, 4.4f, 3, 5, 6, 8}}));
+    add({move_air_kick2_still, move_air_kick2_moving}, Attack_Clip(body, air, {{16, -4.0f, 4.4f, 3, 5, 6, 11}}));
 
     // Command moves, supers and their follow-ups.
     std::set<int> supers, commands;
     for (int slot = 0; slot < 32; ++slot) {
         const int move = command_table[static_cast<std::size_t>(character)][static_cast<std::size_t>(slot)];
-        if (move == 999) continue;
+        if (move == no_command_move) continue;
         (slot < 12 ? supers : commands).insert(move);
     }
     for (const Chain_Entry& entry : chain_table[static_cast<std::size_t>(character)]) {
-        if (entry.to_move != 0xFFFF && entry.to_move >= 36) commands.insert(entry.to_move);
+        if (entry.to_move != empty_chain_field && entry.to_move >= 36) commands.insert(entry.to_move);
     }
     for (int move : {190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 220, 221, 226, 227, 228, 266, 267,
                      268, 269, 270, 271, 272, 273, 274, 299, 300, 305, 306, 307}) {
         commands.insert(move);
     }
-    std::set<int> done = {180, 181, 188, 189, 210, 211, 216, 217, 240, 241, 242, 250, 37, 38, 39, 40, 43, 44,
-                          219, 229, 289, 298, 325, 326, 327, 328};
+    // The button moves above are done already.
+    std::set<int> done = {move_punch1, move_punch1_forward, move_punch1_down_forward, move_punch1_back,
+                          move_kick1, move_kick1_down_forward, move_kick1_back, move_kick1_forward,
+                          move_punch2, move_punch2_b, move_kick2_b, 250,
+                          move_crouch_punch1, move_crouch_kick1, move_crouch_punch2, move_crouch_kick2, 43, 44,
+                          move_air_kick1_still, move_air_kick1_moving, move_air_kick2_moving, move_air_kick2_still,
+                          move_air_punch1_still, move_air_punch1_moving, move_air_punch2_still, move_air_punch2_moving};
     for (int move : supers) {
         if (done.contains(move)) continue;
         done.insert(move);
@@ -1006,7 +1021,7 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
         if (done.contains(move) || move >= 600) continue;
         if (move >= 340 && move <= 441) continue;  // throws are shared
         done.insert(move);
-        if (move == 500 || move == 510) {
+        if (move == move_grab_rush_a || move == move_grab_rush_b) {
             add({move}, Throw_Clip(body, 50));
             continue;
         }
@@ -1025,16 +1040,17 @@ std::vector<Move_Clip> Own_Clips(int character, const Body& body) {
     // to a few units: a winner whose face would stand above the frame there
     // celebrates lower, and sits down when no stance goes low enough.
     const float head_centre = round_start_height + body.stand + Standing(body).root.y + body.box[2].Centre().y;
-    for (int move : {12, 13}) {
+    for (int move : {move_win_pose_a, move_win_pose_b}) {
         const float wanted = Win_Focus_Height(move, character) + win_face_over_focus;
         const float lower = head_centre - wanted;
         add({move}, lower > deepest_win_stance ? Seated_Win_Clip(body)
-                                               : Win_Clip(body, move - 12, std::max(lower, 0.0f)));
+                                               : Win_Clip(body, move - move_win_pose_a, std::max(lower, 0.0f)));
     }
     // Guard cancel and wake-up attack; the guard cancel freezes the
     // opponent until its wind-up ends.
-    add({331}, Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, Lunge(close_reach), 14, true));
-    add({522}, Attack_Clip(body, low_stand, {{10, -1.2f, kick, 10, 4, 22, 10}}, Lunge(close_reach)));
+    add({move_guard_cancel},
+        Attack_Clip(body, stand, {{13, -0.4f, punch, 6, 4, 36, 10}}, Lunge(close_reach), 14, true));
+    add({move_wake_up_attack}, Attack_Clip(body, low_stand, {{10, -1.2f, kick, 10, 4, 22, 10}}, Lunge(close_reach)));
     return clips;
 }
 
@@ -1045,7 +1061,8 @@ Clip Opening_Clip(int fighter, const Body& body) {
     while (b.Size() < 1290) {
         const int limb = std::array{7, 13, 10, 16}[static_cast<std::size_t>(random.Below(4))];
         Attack a{limb, limb == 7 || limb == 13 ? 0.5f : -0.5f, 4.5f, 8, 6, 16, 0};
-        const Pose base = random.Below(3) == 0 ? Crouching(body) : Standing(body, random.Below(2) == 0 ? 0 : 23);
+        const Pose base =
+            random.Below(3) == 0 ? Crouching(body) : Standing(body, random.Below(2) == 0 ? stance_a : stance_b);
         b.To(base, 18).Hold(10);
         b.To(Chamber_Pose(body, base, a), a.windup, -201).To(Strike_Pose(body, base, a), 3).Hold(a.active);
         b.To(base, a.recovery).Hold(6 + random.Below(20));
@@ -1122,12 +1139,12 @@ void Timeline::Add(const std::vector<int>& move_numbers, const Clip& clip) {
 
 Bytes Table_File(const Timeline& timeline) {
     Bytes out;
-    for (int move = 0; move < 1000; ++move) {
+    for (int move = 0; move < move_count; ++move) {
         const auto found = timeline.moves.find(move);
         out.I16(found != timeline.moves.end() ? found->second[0] : 0);
         out.I16(found != timeline.moves.end() ? found->second[1] : 0);
     }
-    for (int move = 0; move < 1000; ++move) {
+    for (int move = 0; move < move_count; ++move) {
         const auto found = timeline.moves.find(move);
         out.I16(found != timeline.moves.end() ? found->second[2] : 0);
         out.I16(found != timeline.moves.end() ? found->second[3] : 0);

@@ -34,11 +34,12 @@
 //     chain table lists as a from-move: from the frame after its last active
 //     frame up to its link frame. A CPU side presses its chain follow-up on
 //     such a frame, in time for the fight's follow-up window at the link.
-//   - Win poses (moves 12 and 13) are each character's own: the win shot
-//     aims at a height of its own per character and closes in to a few
-//     units, so a winner celebrates in a stance low enough to hold its face
-//     0.9 over that height, or sits on the floor for a shot aimed lower than
-//     its deepest stance reaches. Kicks, like arms, aim at points on the design
+//   - Win poses (move_win_pose_a and move_win_pose_b) are each
+//     character's own: the win shot aims at a height of its own per
+//     character and closes in to a few units, so a winner celebrates in a
+//     stance low enough to hold its face 0.9 over that height, or sits on
+//     the floor for a shot aimed lower than its deepest stance reaches.
+//     Kicks, like arms, aim at points on the design
 //     figure (see characters.h).
 //   - Table B: the alternative start is 0 except for supers and the guard
 //     cancel, whose freeze of the opponent ends after the wind-up; the link

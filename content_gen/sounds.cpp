@@ -7,6 +7,7 @@
 
 #include "core/file_names.h"
 #include "content_gen/audio.h"
+#include "fight/fight_names.h"
 
 namespace {
 
@@ -67,26 +68,26 @@ void Tone(Synth& s, float start, float length, float f0, float f1, float loudnes
 std::vector<float> Effect(int id) {
     Fixed_Random random(static_cast<std::uint32_t>(id * 7919 + 11));
     switch (id) {
-        case 147: {  // confirmation / credit: a rising chime
+        case sound_menu_confirm: {  // confirmation / credit: a rising chime
             Synth s(0.35f);
             Tone(s, 0.0f, 0.15f, 880, 880, 0.5f);
             Tone(s, 0.12f, 0.23f, 1320, 1320, 0.5f);
             return s.out;
         }
-        case 148: {  // cursor: a short blip
+        case sound_menu_cursor: {  // cursor: a short blip
             Synth s(0.08f);
             Tone(s, 0.0f, 0.08f, 1200, 1000, 0.45f, 3.0f);
             return s.out;
         }
-        case 151: {  // guard: a hard clank
+        case sound_guarded_hit: {  // guard: a hard clank
             Synth s(0.25f);
             Noise_Burst(s, 0, 0.08f, 0.8f, 0.5f, random);
             Tone(s, 0, 0.25f, 1800, 1700, 0.3f, 6.0f);
             Tone(s, 0, 0.25f, 2630, 2500, 0.2f, 6.0f);
             return s.out;
         }
-        case 152: case 153: case 154: case 155: {  // hits, light to heavy
-            const float weight = 1.0f + 0.4f * static_cast<float>(id - 152);
+        case sound_light_hit: case sound_heavy_hit: case 154: case 155: {  // hits, light to heavy
+            const float weight = 1.0f + 0.4f * static_cast<float>(id - sound_light_hit);
             Synth s(0.18f * weight);
             Noise_Burst(s, 0, 0.12f * weight, 0.35f / weight, 0.8f, random);
             Tone(s, 0, 0.15f * weight, 160 / weight, 60, 0.6f);
@@ -98,13 +99,13 @@ std::vector<float> Effect(int id) {
             Tone(s, 0, 0.45f, 70, 40, 0.7f);
             return s.out;
         }
-        case 158: case 159: case 160: {  // swings and the jump
-            Synth s(id == 160 ? 0.2f : 0.22f);
+        case sound_heavy_button: case sound_light_button: case sound_jump: {  // swings and the jump
+            Synth s(id == sound_jump ? 0.2f : 0.22f);
             float low = 0;
             for (std::size_t i = 0; i < s.out.size(); ++i) {
                 const float t = s.Time(i) / s.Length();
                 const float white = random.Unit() * 2.0f - 1.0f;
-                low += (0.05f + 0.4f * t * (id == 158 ? 0.6f : 1.0f)) * (white - low);
+                low += (0.05f + 0.4f * t * (id == sound_heavy_button ? 0.6f : 1.0f)) * (white - low);
                 s.out[i] = 0.6f * low * std::sin(3.14159f * t);
             }
             return s.out;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "fight/effects.h"
+#include "fight/fight_names.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float anchor_lead = 0.25f;
 constexpr float super_spark_spread = 0.2f;
-constexpr int super_sound = 161;
 constexpr int super_spark_type = 5;
 
 const Point_3& Body_Of(int player) { return body_centre[static_cast<std::size_t>(player)]; }
@@ -51,7 +51,7 @@ void Reanchor_After_Move(int player) {
 
 void Start_Super(int player) {
     darken_state = 1;
-    Queue_Sound(2 * player, super_sound);
+    Queue_Sound(2 * player, sound_super_start);
     const Point_3 body = Body_Of(player);
     Spawn_Hit_Spark(player, body.x, body.y, body.z + super_spark_spread, super_spark_type, 0);
     Spawn_Hit_Spark(player, body.x, body.y, body.z - super_spark_spread, super_spark_type, 0);

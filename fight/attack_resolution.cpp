@@ -12,6 +12,7 @@
 #include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
@@ -24,11 +25,7 @@ constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 constexpr int body_bone = 4;
 constexpr float light_force_limit = 2.0f;
-constexpr int guard_stand_move = 8;
-constexpr int guard_crouch_move = 35;
-constexpr int guard_break_move = 156;
 constexpr int guard_break_damage = 50;
-constexpr int fall_move = 170;
 constexpr int knock_out_hit_stop = 30;
 constexpr int down_hold_floor = -20;
 constexpr float flash_height = -5.65f;
@@ -48,7 +45,7 @@ struct Hit {
 
 enum class Next { reaction, end, none };
 
-bool Guarding(const Fighter& f) { return f.move == guard_stand_move || f.move == guard_crouch_move; }
+bool Guarding(const Fighter& f) { return f.move == move_guard_standing || f.move == move_guard_crouching; }
 
 int Event_Code(int player) { return Timeline_At(player, Fighter_Of(player).frame_cursor).timeline_event; }
 
@@ -247,9 +244,9 @@ Next Guardable_Hit(Hit& h) {
     if (Guards(h, 1)) {
         a.attack_live = -1;
         if (a.attack_damage < guard_break_damage) {
-            Guard_Into(d, d.crouching == 1 ? guard_crouch_move : guard_stand_move);
+            Guard_Into(d, d.crouching == 1 ? move_guard_crouching : move_guard_standing);
         } else {
-            Start_Move_Directly(d, guard_break_move);
+            Start_Move_Directly(d, move_guard_break);
         }
         return Next::reaction;
     }
@@ -270,7 +267,7 @@ Next High_Hit(Hit& h) {
     Fighter& d = h.d;
     if (Guards(h, 2)) {
         a.attack_live = -1;
-        Guard_Into(d, guard_stand_move);
+        Guard_Into(d, move_guard_standing);
         return Next::reaction;
     }
     a.attack_live = 0;
@@ -291,7 +288,7 @@ Next Low_Hit(Hit& h) {
     Fighter& d = h.d;
     if (Guards(h, 3)) {
         a.attack_live = -1;
-        Guard_Into(d, guard_crouch_move);
+        Guard_Into(d, move_guard_crouching);
         return Next::reaction;
     }
     a.attack_live = 0;
@@ -550,7 +547,7 @@ void Guarded_End(const Hit& h) {
         // Worn down through the guard.
         Hurt_Voice(h.defender, 1);
         Apply_Root_Anchor(h.defender);
-        Start_Move_Directly(d, fall_move);
+        Start_Move_Directly(d, move_knock_out_fall);
         d.action_lock = 1;
         d.airborne = 1;
     }

@@ -5,6 +5,7 @@
 
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "fight/fighter.h"
 #include "fight/replay.h"
 #include "fight/round_flow.h"
@@ -26,7 +27,6 @@ constexpr int debris_life = 50;
 constexpr float projectile_speed = 2.5f;
 constexpr float projectile_trail_height = -5.6f;
 constexpr int projectile_trail_spark_age = 4;
-constexpr int power_charge_move = 599;
 // A spark of a type with no life entry goes off after the common life.
 constexpr int common_spark_life = 16;
 
@@ -337,7 +337,7 @@ void Draw_Fight_Effects() {
     Set_Blend_Layer(41);
     Blend_Add();
     for (int player = 0; player < 2; ++player) {
-        if (Fighter_Of(player).move == power_charge_move) {
+        if (Fighter_Of(player).move == move_power_charge) {
             Draw_Player_Ground_Quad(player, 169 + Cycle(frame_counter, 20), 15.0f);
         }
     }

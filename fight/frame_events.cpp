@@ -10,6 +10,7 @@
 #include "core/flow_state.h"
 #include "fight/combat.h"
 #include "fight/effects.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
@@ -25,7 +26,6 @@ constexpr int last_attack_bone = 21;
 constexpr int last_target_bone = 16;  // parts above it are never hit
 constexpr int body_bone = 4;
 constexpr float lying_flat_top = -2.3f;  // a floored body's top below this is out of reach
-constexpr int fall_move = 170;
 
 // Bone 4's top below this while floored: the body lies flat on the floor.
 bool Lies_Flat(const Fighter& f) { return f.floored == 1 && f.bone_box.max_y[body_bone] < lying_flat_top; }
@@ -395,7 +395,7 @@ void See_Through_Drain(int player) {
     if (f.life <= f.pending_damage && round_state == 0) {
         Hurt_Voice(player, 1);
         Apply_Root_Anchor(player);
-        Start_Move_Directly(f, fall_move);
+        Start_Move_Directly(f, move_knock_out_fall);
         f.action_lock = 1;
         f.airborne = 1;
     }

@@ -6,6 +6,7 @@
 #include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/replay.h"
@@ -15,15 +16,7 @@
 namespace {
 
 constexpr int missing_move_tries = 3;
-constexpr int stance_family_b = 23;
-constexpr int lying_turning_move = 51;
-constexpr int roll_before_rise = 55;
-constexpr int rise_move = 56;
-constexpr int rise_turning_move = 57;
 constexpr int short_throw_frames = 80;  // a throw shorter than this gets the close framing
-constexpr int light_button_sound = 159;
-constexpr int heavy_button_sound = 158;
-
 
 bool Is_Move_Number(int move) { return move >= 0 && move < move_count; }
 
@@ -115,13 +108,13 @@ void Add_Throw_Bonus(int player, Fighter& f, int move) {
     };
     Throw_Row row{};
     if (Is_One_Of(move, {37, 43, 180, 181, 188, 189, 325, 326})) {
-        row = {false, light_button_sound};
+        row = {false, sound_light_button};
     } else if (Is_One_Of(move, {38, 210, 211, 214, 216, 217, 219, 229})) {
-        row = {true, light_button_sound};
+        row = {true, sound_light_button};
     } else if (Is_One_Of(move, {39, 44, 240, 250, 263, 264, 265, 285, 327, 328})) {
-        row = {false, heavy_button_sound};
+        row = {false, sound_heavy_button};
     } else if (Is_One_Of(move, {40, 289, 290, 291, 296, 297, 298, 317, 319})) {
-        row = {true, heavy_button_sound};
+        row = {true, sound_heavy_button};
     } else {
         return;
     }
@@ -204,7 +197,7 @@ void Set_Move(int player, int move, int from_first) {
     // A move number outside the tables cannot be started at all.
     if (!Is_Move_Number(move)) return;
 
-    if (f.stance == stance_family_b) {
+    if (f.stance == stance_b) {
         if (move == 240 && f.move_first_frame[Index(241)] > 1) move = 241;
         else if (move == 290 && f.move_first_frame[Index(242)] > 1) move = 242;
     }
@@ -267,7 +260,7 @@ int Is_Free_To_Act_Crouching(int player) {
 
 int Is_Down_And_Alive(int player) {
     const Fighter& f = Fighter_Of(player);
-    return f.down_hold >= 1 && (f.move == lying_move || f.move == lying_turning_move) && f.life > 0 ? 1 : 0;
+    return f.down_hold >= 1 && (f.move == move_lying || f.move == move_lying_turned) && f.life > 0 ? 1 : 0;
 }
 
 int Can_Attack_In_Air(int player) {
@@ -291,11 +284,11 @@ void Hurt_Voice(int player, int variant) {
 void Start_Get_Up(int player, int direction, int follow_up) {
     Fighter& f = Fighter_Of(player);
     // Set_Move may settle a pending turn, so the rise is chosen first.
-    const int rise = f.turn_pending == 1 ? rise_turning_move : rise_move;
+    const int rise = f.turn_pending == 1 ? move_get_up_turned : move_get_up;
     f.lying = 0;
     f.getting_up = 1;
     if (direction == -1) {
-        Set_Move(player, roll_before_rise, 1);
+        Set_Move(player, move_roll_back, 1);
         Queue_Follow_Up(player, rise);
     } else {
         Set_Move(player, rise, 1);
@@ -315,6 +308,6 @@ void Hold_Down_Frame(int player) {
     }
 }
 
-void Down_Get_Up(int player) { Wait_On_Floor(player, rise_move); }
+void Down_Get_Up(int player) { Wait_On_Floor(player, move_get_up); }
 
-void Down_Get_Up_Turning(int player) { Wait_On_Floor(player, rise_turning_move); }
+void Down_Get_Up_Turning(int player) { Wait_On_Floor(player, move_get_up_turned); }

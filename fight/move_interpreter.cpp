@@ -8,6 +8,7 @@
 
 #include "assets/assets.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
@@ -49,7 +50,6 @@ constexpr std::array<Character_Grab, 4> character_grabs{{
     {4, false, 23, 371, 441},
 }};
 
-constexpr int stance_b = 23;
 constexpr int super_cost = 100;
 
 bool Free(int player) { return Is_Free_To_Act(player) == 1; }

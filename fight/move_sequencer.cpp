@@ -9,6 +9,7 @@
 #include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
@@ -33,23 +34,16 @@ std::array<float, 2> launch_force{};
 namespace {
 
 constexpr int end_rule_moves = 600;  // moves from here on have no end rule
-constexpr int jump_move = 9;
-constexpr int moving_jump_move = 21;
 constexpr int jump_landing_frame = 36;
 constexpr int jump_drift_start = 5;
 constexpr int jump_sound_frame = 3;
-constexpr int jump_sound = 160;
 constexpr int landing_attack_value = 5;  // the frame where a foot or body meets the floor
-constexpr int crouch_move = 32;
-constexpr int turn_move = 7;
-constexpr int knock_out_fall_move = 170;
 constexpr int ko_countdown_cap = 70;
 constexpr float gravity = 4.9f;
 constexpr float launch_time_step = 0.07f;
 constexpr float guard_slide_scale = 1.3f;
 constexpr float rush_step_scale = 4.0f;
 constexpr float advance_step_scale = 2.0f;
-
 
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
 
@@ -252,7 +246,7 @@ void Idle_Return(int player, int ended) {
             f.facing = f.facing_to_opponent;
             f.turn_pending = 0;
         } else if (f.turn_pending == 1 && f.facing != f.facing_to_opponent) {
-            Start_Move_Directly(f, turn_move);
+            Start_Move_Directly(f, move_turn);
         } else {
             f.turn_pending = 0;
         }
@@ -278,7 +272,7 @@ void Rush_End(int player) {
 
 void Crouch(int player) {
     Fighter& f = Fighter_Of(player);
-    Start_Move_Directly(f, crouch_move);
+    Start_Move_Directly(f, move_crouching);
     f.crouching = 1;
     f.guard_slide = 0;
     f.action_lock = 0;
@@ -306,7 +300,7 @@ void Lie_Down(int player, bool turning, bool clear_jump) {
 
 void Back_Into_Jump(Fighter& f, int move) {
     f.move = move;
-    f.frame_cursor = f.move_first_frame[Index(jump_move)] + f.air_frames;
+    f.frame_cursor = f.move_first_frame[Index(move_jump_up)] + f.air_frames;
     f.air_attack_ready = 0;
 }
 
@@ -364,8 +358,8 @@ void End_Move(int player, int m) {
         Idle_Return(player, m);
         break;
     case End_Rule::rush_end: Rush_End(player); break;
-    case End_Rule::jump_back: Back_Into_Jump(f, jump_move); break;
-    case End_Rule::moving_jump_back: Back_Into_Jump(f, moving_jump_move); break;
+    case End_Rule::jump_back: Back_Into_Jump(f, move_jump_up); break;
+    case End_Rule::moving_jump_back: Back_Into_Jump(f, move_jump_directional); break;
     case End_Rule::face_lie_down:
         if (f.facing != f.facing_to_opponent) Turn_Around(f);
         f.height_offset = 0.0f;
@@ -427,7 +421,7 @@ void Down_Logic(int player, int fc, int last) {
 
 void Jump_Arc(int player, int fc, int first) {
     Fighter& f = Fighter_Of(player);
-    if (f.air_frames == jump_sound_frame) Queue_Sound(2 * player, jump_sound);
+    if (f.air_frames == jump_sound_frame) Queue_Sound(2 * player, sound_jump);
     ++f.air_frames;
     const int height_row = std::min(f.air_frames, static_cast<int>(jump_height_table.size()) - 1);
     f.height_offset = jump_height_table[Index(std::max(height_row, 0))];
@@ -436,8 +430,8 @@ void Jump_Arc(int player, int fc, int first) {
         f.pos.z += f.jump_step.z;
     }
     if (f.air_frames == jump_landing_frame) {
-        f.move = jump_move;
-        f.frame_cursor = f.move_first_frame[Index(jump_move)] + jump_landing_frame;
+        f.move = move_jump_up;
+        f.frame_cursor = f.move_first_frame[Index(move_jump_up)] + jump_landing_frame;
         f.air_attack_ready = 0;
     }
     Check_Landing(player, fc);
@@ -551,7 +545,7 @@ void Run_Jiggle(int player, int m, int last) {
         return;
     }
     if (frame == last - 15) {
-        if (Is_One_Of(m, {185, 213, 261, 294}) || m == jump_move) {
+        if (Is_One_Of(m, {185, 213, 261, 294}) || m == move_jump_up) {
             Start_Jiggle(player, 3, -1);
         } else if (!(Is_One_Of(m, {0, 1, 2, 32, 33, 34, 50, 51}) || Is_Between(m, 22, 26))) {
             Start_Jiggle(player, 2, -1);
@@ -634,7 +628,7 @@ void Advance_Move(int player) {
 
     // A fighter knocked out while on its feet falls once it is free.
     if (round_state >= 1 && f.life < 1 && (Is_Free_To_Act(player) == 1 || Is_Free_To_Act_Crouching(player) == 1)) {
-        Start_Move_Directly(f, knock_out_fall_move);
+        Start_Move_Directly(f, move_knock_out_fall);
         f.action_lock = 1;
         f.airborne = 1;
     }

@@ -86,9 +86,6 @@ void Update_Gauges();
 // Cuts pending damage to life, then draws both life bars.
 void Draw_Life_Gauges();
 // The winner strikes its win pose and the loser lies down.
-inline constexpr int win_move_a = 12;
-inline constexpr int win_move_b = 13;
-inline constexpr int lying_move = 50;
 void Start_Win_Pose();
 void Draw_Fight_Hud();
 void Draw_Power_Gauges();

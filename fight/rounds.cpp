@@ -9,6 +9,7 @@
 #include "fight/cpu_memory.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/rankings.h"
@@ -354,13 +355,13 @@ void Start_Win_Pose() {
     const int w = round_winner;
     Fighter& winner = Fighter_Of(w);
     Fighter& loser = Opponent_Of(w);
-    int move = win_pose_kind == 2 ? win_move_a : win_move_b;
-    if (win_pose_kind == 4) move = winner.rounds_won % 2 == 0 ? win_move_a : win_move_b;
-    if (character_id[Index(w)] == 7 && move == win_move_a) win_pose_kind = 4;
-    if (character_id[Index(w)] == 4 && move == win_move_b) win_pose_kind = 3;
+    int move = win_pose_kind == 2 ? move_win_pose_a : move_win_pose_b;
+    if (win_pose_kind == 4) move = winner.rounds_won % 2 == 0 ? move_win_pose_a : move_win_pose_b;
+    if (character_id[Index(w)] == 7 && move == move_win_pose_a) win_pose_kind = 4;
+    if (character_id[Index(w)] == 4 && move == move_win_pose_b) win_pose_kind = 3;
     Start_Move_Directly(winner, move);
     winner.action_lock = 0;
-    Start_Move_Directly(loser, lying_move);
+    Start_Move_Directly(loser, move_lying);
 }
 
 void Setup_Cpu_Opponent() {

@@ -6,6 +6,7 @@
 
 #include "assets/assets.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
@@ -23,23 +24,13 @@ constexpr int get_up_turn_step = 15;
 constexpr int blocked_frames_to_pend = 4;
 constexpr float lean_flat_distance = 1e-6f;
 
-// The two dashes.
-constexpr int move_dash_a = 3;
-constexpr int move_dash_b = 4;
-// The throw clash: both fighters caught in each other's throw.
-constexpr int move_throw_clash = 116;
-constexpr int move_throw_clash_end = 117;
-// The two both-kicks moves.
-constexpr int move_both_kicks_a = 597;
-constexpr int move_both_kicks_b = 598;
-
 std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 const Point_3& Body_Of(int player) { return body_centre[Index(player)]; }
 float Step_Sin(int degrees) { return step_sin[static_cast<std::size_t>(Wrap_Degrees(degrees))]; }
 float Step_Cos(int degrees) { return step_cos[static_cast<std::size_t>(Wrap_Degrees(degrees))]; }
 float Step_Length(int degrees) { return std::hypot(Step_Sin(degrees), Step_Cos(degrees)); }
 
-bool Is_Both_Kicks_Move(int move) { return move == move_both_kicks_a || move == move_both_kicks_b; }
+bool Is_Both_Kicks_Move(int move) { return move == move_both_kicks_down || move == move_both_kicks_forward; }
 
 // These characters' rushes carry the body far from the root, yet they are
 // measured from the root so the opponent's spacing does not jump.
@@ -52,7 +43,7 @@ bool Rush_Measured_From_Root(int player, int move) {
 
 bool Measured_From_Body(int player) {
     const Fighter& f = Fighter_Of(player);
-    const bool body_moves = f.action_lock == 1 || f.move == move_dash_a || f.move == move_dash_b ||
+    const bool body_moves = f.action_lock == 1 || f.move == move_dash_forward || f.move == move_dash_back ||
                             Is_Both_Kicks_Move(f.move) || f.push_frames > 0 || f.in_command_move == 1;
     return body_moves && !Rush_Measured_From_Root(player, f.move);
 }
@@ -60,7 +51,7 @@ bool Measured_From_Body(int player) {
 bool Cannot_Be_Pushed(const Fighter& f) {
     if (f.action_lock == 1 || f.guard_slide == 1 || f.cinematic == 1 || f.getting_up == 1) return true;
     if (f.jump_direction > 0 || f.life < 1) return true;
-    return f.move == move_dash_a || f.move == move_throw_clash || f.move == move_throw_clash_end ||
+    return f.move == move_dash_forward || f.move == move_throw_clash_grabbed || f.move == move_throw_clash_thrower ||
            Is_Both_Kicks_Move(f.move);
 }
 
@@ -138,7 +129,7 @@ int Turn_Direction(int facing, int target, bool direct) {
 
 bool Holds_Facing(int move) {
     switch (move) {
-        case 0: case 7: case 9: case 21: case 32: case 36: case move_both_kicks_a: case move_both_kicks_b:
+        case 0: case 7: case 9: case 21: case 32: case 36: case move_both_kicks_down: case move_both_kicks_forward:
             return true;
         default:
             return false;
@@ -159,7 +150,7 @@ Point_3 Chest_Centre(const Fighter& f) {
 void Update_Fighter_Distance() {
     const bool whole_scene = round_replay_on == 1 || ko_replay_pass == 1 || fighters[0].camera_variant == 1 ||
                              fighters[1].camera_variant == 1 || Either_Cinematic() ||
-                             fighters[0].move == move_throw_clash || fighters[1].move == move_throw_clash;
+                             fighters[0].move == move_throw_clash_grabbed || fighters[1].move == move_throw_clash_grabbed;
     for (int p = 0; p < 2; ++p) {
         const Fighter& f = Fighter_Of(p);
         distance_point[Index(p)] = whole_scene || Measured_From_Body(p) ? Position_XZ{Body_Of(p).x, Body_Of(p).z}

@@ -3,6 +3,7 @@
 // lifts the posed body by the fighter's state.
 #include <algorithm>
 
+#include "fight/fight_names.h"
 #include "fight/fighter.h"
 #include "graphics/graphics.h"
 #include "graphics/models.h"
@@ -35,9 +36,6 @@ namespace {
 using D = double;
 
 constexpr int first_posed_bone = 2;
-constexpr int lying_move = 170;
-constexpr int crouch_down_move = 30;
-constexpr int stand_up_move = 31;
 
 bool Is_Player(int player) { return player == 0 || player == 1; }
 bool Is_Bone(int bone) { return bone >= first_posed_bone && bone < pose_bone_count; }
@@ -148,7 +146,7 @@ void Bone_Box_Center(int player, int bone) {
 int Body_Is_Lying(int player) {
     if (!Is_Player(player)) return 0;
     const Fighter& f = fighters[static_cast<std::size_t>(player)];
-    return (f.crouching == 0 && f.action_lock == 1 && f.airborne == 0) || f.move == lying_move ? 1 : 0;
+    return (f.crouching == 0 && f.action_lock == 1 && f.airborne == 0) || f.move == move_knock_out_fall ? 1 : 0;
 }
 
 float Body_Height_Amount(int player) {
@@ -161,10 +159,10 @@ float Body_Height_Amount(int player) {
         amount = h;
     } else if (f.getting_up == 1) {
         amount = h + Ramp(f.frame_cursor, Bounds_Of(f, f.move), 0.0, standing);
-    } else if (f.move == crouch_down_move) {
-        amount = h + Ramp(f.frame_cursor, Bounds_Of(f, crouch_down_move), standing, crouching);
-    } else if (f.move == stand_up_move) {
-        amount = h + Ramp(f.frame_cursor, Bounds_Of(f, stand_up_move), crouching, standing);
+    } else if (f.move == move_crouch_down) {
+        amount = h + Ramp(f.frame_cursor, Bounds_Of(f, move_crouch_down), standing, crouching);
+    } else if (f.move == move_stand_up) {
+        amount = h + Ramp(f.frame_cursor, Bounds_Of(f, move_stand_up), crouching, standing);
     } else if (f.crouching != 1) {
         amount = h + standing;
     } else {

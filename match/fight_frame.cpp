@@ -10,6 +10,7 @@
 #include "fight/combat.h"
 #include "fight/effects.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/rankings.h"
@@ -20,8 +21,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-constexpr int ko_fall_move = 170;
 
 std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 
@@ -143,7 +142,7 @@ void Knock_Out_Test() {
         fighters[0].see_through = fighters[1].see_through = 0;
         if (demo_match == 0 && is_human[Index(w)] == 1) time_rank = Rank_Time(w);
         record_after_ko = 100;
-        ko_countdown = loser.move == ko_fall_move ? 150 : 500;
+        ko_countdown = loser.move == move_knock_out_fall ? 150 : 500;
         if (winner.super_active == 1 || (winner.attack_damage >= 10 && winner.in_command_move == 1)) {
             ko_replay_pass = 1;
             replay_end = replay_pos;
@@ -368,7 +367,7 @@ void Draw_Fighters() {
         Second_Pass_Hook();
         Update_Swing_Chains(w);
         Draw_Fighter_Alone(w);
-        Start_Move_Directly(Opponent_Of(w), lying_move);
+        Start_Move_Directly(Opponent_Of(w), move_lying);
     } else if (!Round_Replay_Playing() && intro_shot == -1 && intro_counter < 1 && demo_match == 0) {
         Draw_Shadow_And_Pose(0);
         Draw_Shadow_And_Pose(1);
@@ -425,7 +424,7 @@ void Draw_Fight_Frame() {
     }
     if (round_replay_on == 0 && round_state == 0) {
         for (const Fighter& fighter : fighters) {
-            if (fighter.move == win_move_a || fighter.move == win_move_b) return;
+            if (fighter.move == move_win_pose_a || fighter.move == move_win_pose_b) return;
         }
         Update_Round_Timer();
     }

@@ -34,8 +34,8 @@ void Add_Set_Moves(const Cpu_Table& table, std::set<int>& moves) {
     for (const Cpu_Action& action : table.entries) Add_Set_Moves(action, moves);
 }
 void Add_Set_Moves(const Cpu_Stance_Tables& tables, std::set<int>& moves) {
-    Add_Set_Moves(tables.stance_0, moves);
-    Add_Set_Moves(tables.stance_23, moves);
+    Add_Set_Moves(tables.in_stance_a, moves);
+    Add_Set_Moves(tables.in_stance_b, moves);
 }
 
 // The moves a CPU side may be put into by one call: the walk, the dashes and

@@ -31,8 +31,8 @@ std::string Describe(const Cpu_Action& a) {
     std::string prefix;
     switch (a.change) {
     case Cpu_Stance_Change::keep: break;
-    case Cpu_Stance_Change::to_0: prefix += "S0:"; break;
-    case Cpu_Stance_Change::to_23: prefix += "S23:"; break;
+    case Cpu_Stance_Change::to_a: prefix += "S0:"; break;
+    case Cpu_Stance_Change::to_b: prefix += "S23:"; break;
     case Cpu_Stance_Change::toggle: prefix += "T:"; break;
     }
     switch (a.instead) {
@@ -74,8 +74,8 @@ std::vector<std::string> Sheet(const Cpu_Profile& p) {
     return {
         std::string("early answers: ") + (p.all_early_answers ? "all" : "table, hold"),
         std::string("power key: ") + (p.power_key == Cpu_Key::random ? "random" : "interval"),
-        "power far: 0 " + Describe(p.power_far.stance_0) + " 23 " + Describe(p.power_far.stance_23),
-        "power near: 0 " + Describe(p.power_near.stance_0) + " 23 " + Describe(p.power_near.stance_23),
+        "power far: 0 " + Describe(p.power_far.in_stance_a) + " 23 " + Describe(p.power_far.in_stance_b),
+        "power near: 0 " + Describe(p.power_near.in_stance_a) + " 23 " + Describe(p.power_near.in_stance_b),
         "power far jump-in: " + Describe(p.power_far_jump_in),
         "punish: far " + Describe(p.punish_far) + " near " + Describe(p.punish_near) + " last stage " +
             Describe(p.last_stage_punish),
@@ -86,8 +86,8 @@ std::vector<std::string> Sheet(const Cpu_Profile& p) {
             Yes(p.low_answer_jump_in),
         "spacing: " + Describe(p.spacing) + " dash at retreat " + Yes(p.dash_at_retreat),
         "middle near: " + Describe(p.middle_near),
-        "middle far 0: " + Describe(p.middle_far.stance_0),
-        "middle far 23: " + Describe(p.middle_far.stance_23),
+        "middle far 0: " + Describe(p.middle_far.in_stance_a),
+        "middle far 23: " + Describe(p.middle_far.in_stance_b),
         "close: standing " + Describe(p.close_standing) + " both crouching " + Describe(p.close_both_crouching) +
             " odd " + Describe(p.close_low_odd) + " even " + Describe(p.close_low_even),
         "anti-air always " + Yes(p.middle_anti_air_always) + " hold down in tail " + Yes(p.hold_down_in_tail),
