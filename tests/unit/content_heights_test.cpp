@@ -11,8 +11,9 @@
 #include <set>
 #include <string>
 
-#include "fight/round_flow.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
+#include "fight/round_flow.h"
 #include "tests/unit/fight_pack.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(Content_Heights, EveryWinShotShowsTheWinnersFace) {
         int kind, move;
         auto operator<=>(const Shot&) const = default;
     };
-    const std::set<Shot> all_shots{{2, win_move_a}, {3, win_move_b}, {4, win_move_a}, {4, win_move_b}};
+    const std::set<Shot> all_shots{{2, move_win_pose_a}, {3, move_win_pose_b}, {4, move_win_pose_a}, {4, move_win_pose_b}};
     for (int row = 0; row < 15; ++row) {
         Load_Match(row, (row + 1) % 15);
         std::set<Shot> chosen;
@@ -138,8 +139,8 @@ TEST_F(Content_Heights, EveryWinShotShowsTheWinnersFace) {
             }
         }
         std::set<Shot> expected = all_shots;
-        if (row == reimei) expected.erase({2, win_move_a});
-        if (row == bruce) expected.erase({4, win_move_b});
+        if (row == reimei) expected.erase({2, move_win_pose_a});
+        if (row == bruce) expected.erase({4, move_win_pose_b});
         EXPECT_EQ(chosen, expected) << "row " << row;
         for (const Shot& shot : chosen) {
             round_finished = 1;

@@ -11,6 +11,7 @@
 #include "core/file_names.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/fight_names.h"
 #include "game/game.h"
 #include "graphics/gl_layer.h"
 #include "graphics/graphics.h"
@@ -96,7 +97,7 @@ TEST_F(Fight_Window, ReimeisLowWinShotShowsHisFace) {
     frame_counter = 1;  // the front shot
     Start_Win_Pose();
     ASSERT_EQ(win_pose_kind, 3);
-    ASSERT_EQ(fighters[0].move, win_move_b);
+    ASSERT_EQ(fighters[0].move, move_win_pose_b);
     round_finished = 1;
     // The shot opens on the whole figure, closes in until its 90th frame
     // and holds there.
