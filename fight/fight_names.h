@@ -153,6 +153,7 @@ inline constexpr int sound_menu_cursor = 148;
 inline constexpr int sound_guarded_hit = 151;
 inline constexpr int sound_light_hit = 152;
 inline constexpr int sound_heavy_hit = 153;
+inline constexpr int sound_weapon_hit = 154;   // a blow by a hand-held weapon part
 inline constexpr int sound_heavy_button = 158;
 inline constexpr int sound_light_button = 159;
 inline constexpr int sound_jump = 160;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "fight/fight_names.h"
 #include "fight/fighter.h"
 
 struct Player_Input;
@@ -21,6 +22,14 @@ inline bool Is_One_Of(int value, std::initializer_list<int> values) {
     return false;
 }
 inline bool Is_Between(int value, int low, int high) { return value >= low && value <= high; }
+
+// The kicks and the punches thrown in the air.
+inline bool Is_Air_Kick(int move) {
+    return Is_One_Of(move, {move_air_kick1_still, move_air_kick1_moving, move_air_kick2_moving, move_air_kick2_still});
+}
+inline bool Is_Air_Attack(int move) {
+    return Is_Air_Kick(move) || Is_Between(move, move_air_punch1_still, move_air_punch2_moving);
+}
 
 // ---------------------------------------------------------------------------
 // Command input: direction codes into each fighter's command ring, matched
