@@ -47,8 +47,6 @@ struct Hit {
 
 enum class Next { reaction, end, none };
 
-bool Guarding(const Fighter& f) { return f.move == move_guard_standing || f.move == move_guard_crouching; }
-
 int Event_Code(int player) { return Timeline_At(player, Fighter_Of(player).frame_cursor).timeline_event; }
 
 // Blows by the two hand-held weapon parts ring differently.
@@ -454,12 +452,12 @@ void Reaction_Tail(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
 
-    if (h.from_projectile == 1 && Guarding(d)) {
+    if (h.from_projectile == 1 && Is_Guard(d.move)) {
         d.pending_damage += 1;
         d.power_to_add = d.pending_damage;
         a.power_to_add = 2 * d.pending_damage;
         a.attack_live = d.pending_damage < d.life ? -1 : 0;
-    } else if (Guarding(d) && a.super_active == 1) {
+    } else if (Is_Guard(d.move) && a.super_active == 1) {
         // A guarded super still chips, in eighths of a point.
         a.chip_eighths += h.damage * 3 / 2;
         if (a.chip_eighths >= 8) {
@@ -469,7 +467,7 @@ void Reaction_Tail(Hit& h) {
     }
     d.push_strength = std::max(h.damage, 5);
 
-    if (a.attack_live != 0 || Guarding(d)) {
+    if (a.attack_live != 0 || Is_Guard(d.move)) {
         d.pull_frames = 0;
         d.push_frames = 14;
         Queue_Sound(2 * h.attacker, sound_guarded_hit);
