@@ -10,6 +10,7 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/rankings.h"
 #include "fight/round_flow.h"

@@ -349,7 +349,7 @@ void Crouch(Fighter& f, const Player_Input& in) {
             Start_Move_Directly(f, move_crouching);
             f.crouching = 1;
         } else if (f.move == move_crouching && f.frame_cursor >= f.move_last_frame[move_crouching]) {
-            f.frame_cursor = f.move_first_frame[32];
+            f.frame_cursor = f.move_first_frame[move_crouching];
         }
     } else if (Is_One_Of(f.move, {move_crouch_down, move_crouching, move_guard_crouching})) {
         Start_Move_Directly(f, move_stand_up);
