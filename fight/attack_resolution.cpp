@@ -129,6 +129,19 @@ void Guard_Into(Fighter& d, int move) {
     d.guard_slide = 1;
 }
 
+// The opening of a blow that only one guard stops: guarded, the defender
+// slides into that guard and the blow is spent as guarded; otherwise it is
+// spent as a hit and the caller picks the reaction.
+bool Stopped_By_Guard(Hit& h, int guard_move) {
+    if (Guards(h, h.hit_class)) {
+        h.a.attack_live = -1;
+        Guard_Into(h.d, guard_move);
+        return true;
+    }
+    h.a.attack_live = 0;
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Counter and throws.
 
@@ -274,12 +287,7 @@ Next Guardable_Hit(Hit& h) {
 Next High_Hit(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
-    if (Guards(h, hit_class_high)) {
-        a.attack_live = -1;
-        Guard_Into(d, move_guard_standing);
-        return Next::reaction;
-    }
-    a.attack_live = 0;
+    if (Stopped_By_Guard(h, move_guard_standing)) return Next::reaction;
     if (Counter_Check(h) == Next::end) return Next::end;
     if (a.attack_kind == attack_kind_high_fell) {
         Start_Move_Directly(d, move_fall_high_blow);
@@ -295,12 +303,7 @@ Next High_Hit(Hit& h) {
 Next Low_Hit(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
-    if (Guards(h, hit_class_low)) {
-        a.attack_live = -1;
-        Guard_Into(d, move_guard_crouching);
-        return Next::reaction;
-    }
-    a.attack_live = 0;
+    if (Stopped_By_Guard(h, move_guard_crouching)) return Next::reaction;
     // A low sweep passes under a jump.
     if ((a.move == move_crouch_punch1 || a.move == move_crouch_kick1) && Is_Air_Attack(d.move)) return Next::none;
     if (Low_Throw_Check(h) == Next::end) return Next::end;
