@@ -150,6 +150,30 @@ const Voice_Row* Voice_Of(int player) {
     return &voice_table[static_cast<std::size_t>(character)];
 }
 
+enum class Posture { standing, crouching };
+
+// Free to act in a posture: in a move of that posture from which anything
+// may start. A yes clears the flags of whatever the fighter did before (a
+// standing yes also ends the crouch), so the answer is asked where it is
+// used and never kept.
+int Free_To_Act(int player, Posture posture) {
+    Fighter& f = Fighter_Of(player);
+    const int m = f.move;
+    const bool free =
+        posture == Posture::standing
+            ? Is_Standing_Rest(m) || (Is_Jump(m) && f.air_frames >= 38) ||
+                  Is_One_Of(m, {move_dash_forward, move_dash_back, move_land_a, move_land_b, move_stand_up}) ||
+                  (m == move_guard_standing && f.push_frames == 0)
+            : m == move_crouch_down || m == move_crouching || (m == move_guard_crouching && f.push_frames == 0);
+    if (!free) return 0;
+    if (posture == Posture::standing) f.crouching = 0;
+    f.airborne = 0;
+    f.jump_direction = 0;
+    f.getting_up = 0;
+    f.attack_started = 0;
+    return 1;
+}
+
 void Wait_On_Floor(int player, int rise) {
     Fighter& f = Fighter_Of(player);
     if (round_state == 1) {
@@ -235,31 +259,9 @@ int Fallback_Move(int player, int move) {
     return move;
 }
 
-int Is_Free_To_Act(int player) {
-    Fighter& f = Fighter_Of(player);
-    const int m = f.move;
-    const bool free = Is_Standing_Rest(m) || (Is_Jump(m) && f.air_frames >= 38) ||
-                      Is_One_Of(m, {move_dash_forward, move_dash_back, move_land_a, move_land_b, move_stand_up}) ||
-                      (m == move_guard_standing && f.push_frames == 0);
-    if (!free) return 0;
-    f.crouching = 0;
-    f.airborne = 0;
-    f.jump_direction = 0;
-    f.getting_up = 0;
-    f.attack_started = 0;
-    return 1;
-}
+int Is_Free_To_Act(int player) { return Free_To_Act(player, Posture::standing); }
 
-int Is_Free_To_Act_Crouching(int player) {
-    Fighter& f = Fighter_Of(player);
-    const int m = f.move;
-    if (!(m == move_crouch_down || m == move_crouching || (m == move_guard_crouching && f.push_frames == 0))) return 0;
-    f.airborne = 0;
-    f.jump_direction = 0;
-    f.getting_up = 0;
-    f.attack_started = 0;
-    return 1;
-}
+int Is_Free_To_Act_Crouching(int player) { return Free_To_Act(player, Posture::crouching); }
 
 int Is_Down_And_Alive(int player) {
     const Fighter& f = Fighter_Of(player);
