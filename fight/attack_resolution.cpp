@@ -405,7 +405,8 @@ void Relaunch_Reaction(const Hit& h) {
         } else if (!light_force || a.super_active == 1) {
             Start_Move_Directly(d, move_launch_high);
         } else {
-            Start_Move_Directly(d, h.damage < 10 && a.attack_kind != attack_kind_smash ? move_launch_light : move_knock_down);
+            const bool light = h.damage < 10 && a.attack_kind != attack_kind_smash;
+            Start_Move_Directly(d, light ? move_launch_light : move_knock_down);
         }
     } else if (!light_force || a.super_active == 1) {
         Start_Move_Directly(d, move_launch_high);

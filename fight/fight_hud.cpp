@@ -342,7 +342,8 @@ void Draw_Power_Gauges() {
         const int x = right ? 219 : 110 - w;
         Draw_Sprite_Scaled_Sized(gauge_bar_top, x, 229, w, 1);
         Draw_Sprite_Scaled_Sized(gauge_bar, x, 230, w, 4);
-        Draw_Sprite_Scaled_Sized(fighter.stance != stance_a ? stance_lamp_b : stance_lamp_a, right ? 242 : 71, 214, 32, 16);
+        const int stance_lamp = fighter.stance != stance_a ? stance_lamp_b : stance_lamp_a;
+        Draw_Sprite_Scaled_Sized(stance_lamp, right ? 242 : 71, 214, 32, 16);
     }
 }
 

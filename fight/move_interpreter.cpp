@@ -218,9 +218,8 @@ Extra_Key Extra_Key_Super(int player, Player_Input& in) {
 bool Command_Move(int player, Player_Input& in, const Frame_Input& input) {
     Fighter& f = Fighter_Of(player);
     Fighter& o = Opponent_Of(player);
-    const bool ready = Free(player) || Crouch_Free(player) || Is_One_Of(f.move, {move_punch1, move_punch2, move_kick1, move_kick2}) ||
-                       Is_Between(f.move, move_crouch_punch1, move_crouch_kick2) ||
-                       f.in_command_move == 1;
+    const bool ready = Free(player) || Crouch_Free(player) || Is_Button_Attack(f.move) ||
+                       Is_Crouch_Button_Attack(f.move) || f.in_command_move == 1;
     if (!ready || o.cinematic != 0 || f.action_lock != 0 || Past_Link(f)) return false;
     if (f.command_id < 3 || f.command_id > 7) return false;
 
