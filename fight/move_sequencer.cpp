@@ -446,6 +446,30 @@ void Step_Along_Facing(Fighter& f, float scale) {
 
 bool Is_Jump_Arc_Move(int m) { return Is_Jump(m) || Is_Air_Attack(m); }
 
+// Moves that end on the floor and run the down logic: the thrown reactions,
+// which also hold back the CPU's next attack, and the falls.
+struct Down_Moves {
+    int first, last;
+    bool thrown;
+};
+constexpr std::array<Down_Moves, 8> down_moves{{
+    {82, 103, true},
+    {105, 115, true},
+    {119, 129, true},
+    {143, 144, false},
+    {147, 148, false},
+    {163, 166, false},
+    {170, 175, false},
+    {410, 479, false},
+}};
+
+const Down_Moves* Down_Moves_Of(int m) {
+    for (const Down_Moves& row : down_moves) {
+        if (Is_Between(m, row.first, row.last)) return &row;
+    }
+    return nullptr;
+}
+
 void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
     Fighter& f = Fighter_Of(player);
     if (Is_Dash(m)) {
@@ -458,10 +482,8 @@ void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
         Down_Get_Up(player);
     } else if (m == move_lying_turned) {
         Down_Get_Up_Turning(player);
-    } else if (Is_Between(m, 82, 103) || Is_Between(m, 105, 115) || Is_Between(m, 119, 129)) {
-        cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
-        Down_Logic(player, fc, last);
-    } else if (Is_One_Of(m, {143, 144, 147, 148}) || Is_Between(m, 163, 166) || Is_Between(m, 170, 175) || Is_Between(m, 410, 479)) {
+    } else if (const Down_Moves* down = Down_Moves_Of(m)) {
+        if (down->thrown) cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
         Down_Logic(player, fc, last);
     } else if (Is_One_Of(m, {move_knock_down, move_knock_down_from_behind, move_launch_high})) {
         if (f.height_offset > 0.0f) {
