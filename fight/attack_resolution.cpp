@@ -28,6 +28,8 @@ constexpr float light_force_limit = 2.0f;
 constexpr int guard_break_damage = 50;
 constexpr int knock_out_hit_stop = 30;
 constexpr int down_hold_floor = -20;
+// A blow by any move past this one ends a rush's repeats.
+constexpr int last_repeating_move = 198;
 constexpr float flash_height = -5.65f;
 
 // One landed attack as it is being resolved.
@@ -45,14 +47,12 @@ struct Hit {
 
 enum class Next { reaction, end, none };
 
-bool Guarding(const Fighter& f) { return f.move == move_guard_standing || f.move == move_guard_crouching; }
-
 int Event_Code(int player) { return Timeline_At(player, Fighter_Of(player).frame_cursor).timeline_event; }
 
 // Blows by the two hand-held weapon parts ring differently.
 int Hit_Sound(int attacker, int otherwise) {
     const int event = Event_Code(attacker);
-    return event == 19 || event == 20 ? 154 : otherwise;
+    return event == 19 || event == 20 ? sound_weapon_hit : otherwise;
 }
 
 void Spark_At_Hit(int player, int type) { Spawn_Hit_Spark(player, hit_point.x, hit_point.y, hit_point.z, type, 0); }
@@ -62,7 +62,7 @@ bool Is_Cpu(int player) { return is_human[At(player)] == 0; }
 // Supers and long combos are scaled down; a super's small hits are not.
 int Scaled_Damage(const Fighter& a, int n, int super_limit) {
     if (a.super_active == 1) {
-        if (a.move == 331) return n / 2;
+        if (a.move == move_guard_cancel) return n / 2;
         if (n < super_limit) return n;
         return 3 * n / 4;
     }
@@ -74,18 +74,28 @@ int Scaled_Damage(const Fighter& a, int n, int super_limit) {
 // ---------------------------------------------------------------------------
 // Guard.
 
+// A person guards by walking back or holding a guard; the CPU guards from
+// any standing or crouching rest as well.
+bool Guards_Standing(const Fighter& d, bool cpu) {
+    if (Is_One_Of(d.move, {move_walk_back_a, move_guard_standing, move_walk_back_b})) return true;
+    return cpu && Is_One_Of(d.move, {move_idle_a, move_idle_a_settle, move_idle_b, move_idle_b_settle, move_stand_up,
+                                     move_power_charge});
+}
+
+bool Guards_Crouching(const Fighter& d, bool cpu) {
+    if (d.move == move_guard_crouching) return true;
+    return cpu && Is_One_Of(d.move, {move_crouching, move_power_charge});
+}
+
 bool Guard_State(int hit_class, const Fighter& d, bool cpu) {
     switch (hit_class) {
-    case 2:
-        return d.rise_guard_stand == 1 ||
-               (cpu ? Is_One_Of(d.move, {0, 2, 8, 22, 23, 24, 26, 31, 599}) : Is_One_Of(d.move, {2, 8, 26}));
-    case 3:
-        return d.rise_guard_crouch == 1 ||
-               (cpu ? Is_One_Of(d.move, {30, 32, 34, 35, 599}) : Is_One_Of(d.move, {35}));
+    case hit_class_high: return d.rise_guard_stand == 1 || Guards_Standing(d, cpu);
+    case hit_class_low:
+        return d.rise_guard_crouch == 1 || Guards_Crouching(d, cpu) ||
+               (cpu && Is_One_Of(d.move, {move_crouch_down, move_crouched_b}));
     default:
-        return d.rise_guard_stand == 1 || d.rise_guard_crouch == 1 ||
-               (cpu ? Is_One_Of(d.move, {0, 2, 8, 22, 23, 24, 26, 31, 32, 35, 599})
-                    : Is_One_Of(d.move, {2, 8, 26, 35}));
+        return d.rise_guard_stand == 1 || d.rise_guard_crouch == 1 || Guards_Standing(d, cpu) ||
+               Guards_Crouching(d, cpu);
     }
 }
 
@@ -96,14 +106,14 @@ bool Guard_Broken(const Hit& h, int hit_class) {
     if (cpu_attack_interval_base[d] <= 50) return false;
     if (Cpu_Reads_Action(h.defender, h.a.move) != 0) return false;
     int k = 20, q = 3;
-    if (hit_class == 2) k = 30, q = 4;
-    if (hit_class == 3) k = 70, q = 7;
+    if (hit_class == hit_class_high) k = 30, q = 4;
+    if (hit_class == hit_class_low) k = 70, q = 7;
     return frame_counter % 100 < (cpu_attack_interval[d] - k * std::min(game_level, 3) + 3) / q;
 }
 
 bool Guards(const Hit& h, int hit_class) {
     const bool cpu = Is_Cpu(h.defender);
-    if (hit_class == 3) {
+    if (hit_class == hit_class_low) {
         if (h.d.action_lock != 0) return false;
         if (Guard_Broken(h, hit_class)) return false;
         return Guard_State(hit_class, h.d, cpu);
@@ -119,17 +129,30 @@ void Guard_Into(Fighter& d, int move) {
     d.guard_slide = 1;
 }
 
+// The opening of a blow that only one guard stops: guarded, the defender
+// slides into that guard and the blow is spent as guarded; otherwise it is
+// spent as a hit and the caller picks the reaction.
+bool Stopped_By_Guard(Hit& h, int guard_move) {
+    if (Guards(h, h.hit_class)) {
+        h.a.attack_live = -1;
+        Guard_Into(h.d, guard_move);
+        return true;
+    }
+    h.a.attack_live = 0;
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Counter and throws.
 
 Next Counter_Check(const Hit& h) {
     Fighter& d = h.d;
     Fighter& a = h.a;
-    if (d.move != 138 || d.frame_cursor > d.move_first_frame[138] + 11) return Next::reaction;
+    if (d.move != move_parry || d.frame_cursor > d.move_first_frame[move_parry] + 11) return Next::reaction;
     if (a.airborne != 0 || a.super_active != 0 || Event_Code(h.attacker) > 16) return Next::reaction;
-    Set_Move(h.defender, 366, 1);
+    Set_Move(h.defender, move_parry_counter, 1);
     d.in_command_move = 1;
-    Start_Move_Directly(a, 436);
+    Start_Move_Directly(a, move_parried);
     a.action_lock = 1;
     a.airborne = 1;
     a.in_command_move = 0;
@@ -144,6 +167,7 @@ struct Throw_Row {
     int defender_move;
     bool low;              // a crouching-only blow's throw
     bool relaunch = false; // no throw: the row re-launches the attacker instead
+    bool in_air = false;   // the one throw that still catches a body held in the air
 };
 
 constexpr int relaunch_move = 270;
@@ -159,7 +183,7 @@ constexpr std::array<Throw_Row, 19> throw_rows = {{
     {{2, -1, -1, -1}, 273, 0, 0, false, true},
     {{4, -1, -1, -1}, 273, 369, 439, false},
     {{4, -1, -1, -1}, 274, 370, 440, false},
-    {{0, 11, 14, -1}, 273, 341, 411, false},
+    {{0, 11, 14, -1}, 273, 341, 411, false, false, true},
     {{0, 11, 14, -1}, 274, 342, 412, false},
     {{0, 11, 12, 14}, 220, 343, 413, false},
     {{0, 11, 12, 14}, 221, 344, 414, false},
@@ -188,7 +212,7 @@ void Throw(const Hit& h, const Throw_Row& row) {
     Hurt_Voice(h.defender, 0);
 }
 
-bool In_Wake_Guard(const Fighter& d) { return d.move == 597 || d.move == 598; }
+bool In_Wake_Guard(const Fighter& d) { return d.move == move_both_kicks_down || d.move == move_both_kicks_forward; }
 bool Held_In_Air(const Fighter& d) { return d.airborne == 1 && d.action_lock == 1; }
 
 Next Throw_Check(const Hit& h) {
@@ -196,9 +220,7 @@ Next Throw_Check(const Hit& h) {
     const int character = character_id[At(h.attacker)];
     const Throw_Row* row = Find_Throw(character, h.a.move, false);
     if (row == nullptr) return Next::reaction;
-    // Only the one throw that catches a body in the air still applies.
-    const bool air_throw = row->move == 273 && (character == 0 || character == 11 || character == 14);
-    if (Held_In_Air(h.d) && !air_throw) return Next::reaction;
+    if (Held_In_Air(h.d) && !row->in_air) return Next::reaction;
 
     const float height_gap = std::fabs(body_centre[At(h.defender)].y - body_centre[At(h.attacker)].y);
     if (h.d.action_lock == 1 || height_gap < 4.0f) {
@@ -241,7 +263,7 @@ int Standing_Reaction(int kind) {
 Next Guardable_Hit(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
-    if (Guards(h, 1)) {
+    if (Guards(h, hit_class_mid)) {
         a.attack_live = -1;
         if (a.attack_damage < guard_break_damage) {
             Guard_Into(d, d.crouching == 1 ? move_guard_crouching : move_guard_standing);
@@ -253,7 +275,7 @@ Next Guardable_Hit(Hit& h) {
     if (Counter_Check(h) == Next::end) return Next::end;
     if (Throw_Check(h) == Next::end) return Next::end;
     if (d.crouching == 1 && a.super_active == 0) {
-        Start_Move_Directly(d, 159);
+        Start_Move_Directly(d, move_hit_crouching);
     } else {
         d.crouching = 0;
         Start_Move_Directly(d, Standing_Reaction(a.attack_kind));
@@ -265,20 +287,15 @@ Next Guardable_Hit(Hit& h) {
 Next High_Hit(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
-    if (Guards(h, 2)) {
-        a.attack_live = -1;
-        Guard_Into(d, move_guard_standing);
-        return Next::reaction;
-    }
-    a.attack_live = 0;
+    if (Stopped_By_Guard(h, move_guard_standing)) return Next::reaction;
     if (Counter_Check(h) == Next::end) return Next::end;
-    if (a.attack_kind == 33) {
-        Start_Move_Directly(d, 144);
+    if (a.attack_kind == attack_kind_high_fell) {
+        Start_Move_Directly(d, move_fall_high_blow);
     } else if (a.airborne == 1) {
-        Start_Move_Directly(d, 150);
+        Start_Move_Directly(d, move_hit_high);
     } else {
         d.crouching = 0;
-        Start_Move_Directly(d, 152);
+        Start_Move_Directly(d, move_hit_body);
     }
     return Next::reaction;
 }
@@ -286,46 +303,40 @@ Next High_Hit(Hit& h) {
 Next Low_Hit(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
-    if (Guards(h, 3)) {
-        a.attack_live = -1;
-        Guard_Into(d, move_guard_crouching);
-        return Next::reaction;
-    }
-    a.attack_live = 0;
+    if (Stopped_By_Guard(h, move_guard_crouching)) return Next::reaction;
     // A low sweep passes under a jump.
-    if ((a.move == 37 || a.move == 38) && Is_One_Of(d.move, {219, 229, 289, 298, 325, 326, 327, 328}))
-        return Next::none;
+    if ((a.move == move_crouch_punch1 || a.move == move_crouch_kick1) && Is_Air_Attack(d.move)) return Next::none;
     if (Low_Throw_Check(h) == Next::end) return Next::end;
     if (h.damage >= 8) {
-        Start_Move_Directly(d, 148);
-    } else if (a.attack_kind == 9) {
+        Start_Move_Directly(d, move_fall_low_blow);
+    } else if (a.attack_kind == attack_kind_low_stand_up) {
         d.crouching = 0;
-        Start_Move_Directly(d, 152);
+        Start_Move_Directly(d, move_hit_body);
     } else if (d.crouching == 0) {
-        Start_Move_Directly(d, 153);
+        Start_Move_Directly(d, move_hit_legs);
     } else {
-        Start_Move_Directly(d, 159);
+        Start_Move_Directly(d, move_hit_crouching);
     }
     return Next::reaction;
 }
 
 Next By_Class(Hit& h) {
     switch (h.hit_class) {
-    case 0:
+    case hit_class_grab:
         h.a.attack_live = 0;
-        Start_Move_Directly(h.d, h.d.crouching == 1 ? 159 : 150);
+        Start_Move_Directly(h.d, h.d.crouching == 1 ? move_hit_crouching : move_hit_high);
         return Next::reaction;
-    case 1: return Guardable_Hit(h);
-    case 2: return High_Hit(h);
-    case 3: return Low_Hit(h);
-    case 6:
+    case hit_class_mid: return Guardable_Hit(h);
+    case hit_class_high: return High_Hit(h);
+    case hit_class_low: return Low_Hit(h);
+    case hit_class_stagger:
         h.a.attack_live = 0;
-        Start_Move_Directly(h.d, 521);
+        Start_Move_Directly(h.d, move_stagger);
         return Next::reaction;
-    case 16:
+    case hit_class_heavy:
         h.a.hit_force = 4.5f;
         return Guardable_Hit(h);
-    case 20:
+    case hit_class_heaviest:
         h.a.hit_force = 6.5f;
         return Guardable_Hit(h);
     default:
@@ -348,36 +359,36 @@ bool Heavy_Reaction(const Hit& h) {
     const int c = h.hit_class;
     const bool light_force = a.hit_force <= light_force_limit;
     if (d.turn_pending == 1 || h.from_behind) {
-        Start_Move_Directly(d, 158);
+        Start_Move_Directly(d, move_knock_down_from_behind);
         d.airborne = 1;
         d.action_lock = 1;
         return false;
     }
     if (d.crouching == 1) {
-        Start_Move_Directly(d, light_force ? 157 : 167);
+        Start_Move_Directly(d, light_force ? move_knock_down : move_launch_high);
     } else if (Alive(d)) {
-        if (n >= 16 && (c == 1 || c == 2)) {
-            if (d.move != 144) Start_Move_Directly(d, 172);
-        } else if (n >= 10 && c == 3) {
-            Start_Move_Directly(d, 173);
+        if (n >= 16 && (c == hit_class_mid || c == hit_class_high)) {
+            if (d.move != move_fall_high_blow) Start_Move_Directly(d, move_fall_blown_away);
+        } else if (n >= 10 && c == hit_class_low) {
+            Start_Move_Directly(d, move_fall_low_heavy);
         } else if (d.airborne == 1 || a.hit_force >= light_force_limit) {
-            Start_Move_Directly(d, light_force ? 171 : 167);
-        } else if (d.move != 144) {
-            Start_Move_Directly(d, c == 2 ? 171 : 166);
+            Start_Move_Directly(d, light_force ? move_fall_spinning : move_launch_high);
+        } else if (d.move != move_fall_high_blow) {
+            Start_Move_Directly(d, c == hit_class_high ? move_fall_spinning : move_fall_heavy);
         }
     } else if (d.airborne == 0) {
         if (a.attack_damage < 5 && a.in_command_move == 0) {
-            Start_Move_Directly(d, 170);
-        } else if (c == 2 || (a.attack_damage > 9 && a.in_command_move == 1) || a.super_active == 1) {
-            Start_Move_Directly(d, 171);
+            Start_Move_Directly(d, move_knock_out_fall);
+        } else if (c == hit_class_high || (a.attack_damage > 9 && a.in_command_move == 1) || a.super_active == 1) {
+            Start_Move_Directly(d, move_fall_spinning);
         } else {
-            Start_Move_Directly(d, 157);
+            Start_Move_Directly(d, move_knock_down);
         }
     } else if (light_force) {
-        Start_Move_Directly(d, 157);
+        Start_Move_Directly(d, move_knock_down);
     } else {
-        d.move = 167;
-        d.frame_cursor = d.move_first_frame[167] + 14;
+        d.move = move_launch_high;
+        d.frame_cursor = d.move_first_frame[move_launch_high] + 14;
     }
     return true;
 }
@@ -388,18 +399,19 @@ void Relaunch_Reaction(const Hit& h) {
     Fighter& d = h.d;
     const bool turned = d.turn_pending == 1 || h.from_behind;
     const bool light_force = a.hit_force <= light_force_limit;
-    if (Alive(d) && d.move != 176 && d.move != 167) {
+    if (Alive(d) && d.move != move_launch_light && d.move != move_launch_high) {
         if (turned) {
-            Start_Move_Directly(d, 158);
+            Start_Move_Directly(d, move_knock_down_from_behind);
         } else if (!light_force || a.super_active == 1) {
-            Start_Move_Directly(d, 167);
+            Start_Move_Directly(d, move_launch_high);
         } else {
-            Start_Move_Directly(d, h.damage < 10 && a.attack_kind != 4 ? 176 : 157);
+            const bool light = h.damage < 10 && a.attack_kind != attack_kind_smash;
+            Start_Move_Directly(d, light ? move_launch_light : move_knock_down);
         }
     } else if (!light_force || a.super_active == 1) {
-        Start_Move_Directly(d, 167);
+        Start_Move_Directly(d, move_launch_high);
     } else {
-        Start_Move_Directly(d, turned ? 158 : 157);
+        Start_Move_Directly(d, turned ? move_knock_down_from_behind : move_knock_down);
     }
 }
 
@@ -444,12 +456,12 @@ void Reaction_Tail(Hit& h) {
     Fighter& a = h.a;
     Fighter& d = h.d;
 
-    if (h.from_projectile == 1 && Guarding(d)) {
+    if (h.from_projectile == 1 && Is_Guard(d.move)) {
         d.pending_damage += 1;
         d.power_to_add = d.pending_damage;
         a.power_to_add = 2 * d.pending_damage;
         a.attack_live = d.pending_damage < d.life ? -1 : 0;
-    } else if (Guarding(d) && a.super_active == 1) {
+    } else if (Is_Guard(d.move) && a.super_active == 1) {
         // A guarded super still chips, in eighths of a point.
         a.chip_eighths += h.damage * 3 / 2;
         if (a.chip_eighths >= 8) {
@@ -459,10 +471,10 @@ void Reaction_Tail(Hit& h) {
     }
     d.push_strength = std::max(h.damage, 5);
 
-    if (a.attack_live != 0 || Guarding(d)) {
+    if (a.attack_live != 0 || Is_Guard(d.move)) {
         d.pull_frames = 0;
         d.push_frames = 14;
-        Queue_Sound(2 * h.attacker, 151);
+        Queue_Sound(2 * h.attacker, sound_guarded_hit);
         Spark_At_Hit(h.attacker, a.super_active == 1 ? 10 : h.damage < 5 ? 9 : 3);
         d.power_to_add = h.damage / 3;
         a.power_to_add = h.damage / 2;
@@ -475,7 +487,7 @@ void Reaction_Tail(Hit& h) {
         d.push_frames = 0;
         d.pull_frames = 10;
     } else {
-        d.push_frames = d.move == 159 || d.move == 153 ? 15 : 14;
+        d.push_frames = d.move == move_hit_crouching || d.move == move_hit_legs ? 15 : 14;
         d.pull_frames = 0;
     }
     move_pending[At(h.defender)] = 0;
@@ -488,25 +500,25 @@ void Reaction_Tail(Hit& h) {
     a.power_to_add = d.pending_damage;
 
     const int n = h.damage;
-    const bool light = (n < 10 && a.attack_kind != 4 && a.hit_force <= light_force_limit &&
+    const bool light = (n < 10 && a.attack_kind != attack_kind_smash && a.hit_force <= light_force_limit &&
                         d.bone_box.min_y[body_bone] <= 0.0f && (d.airborne != 1 || d.height_offset <= 0.0f) &&
                         (Alive(d) || a.pull_attack != 0)) ||
-                       d.move == 163 || d.move == 164;
+                       d.move == move_light_fall_a || d.move == move_light_fall_b;
     if (light) {
-        Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, 152));
+        Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, sound_light_hit));
         Hurt_Voice(h.defender, 0);
         Spark_At_Hit(h.attacker, 8);
-        if (n >= 6 && d.turn_pending == 0 && d.move == 150) Start_Move_Directly(d, 154);
+        if (n >= 6 && d.turn_pending == 0 && d.move == move_hit_high) Start_Move_Directly(d, move_hit_high_reel);
     } else {
         d.push_frames = 0;
-        Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, 153));
+        Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, sound_heavy_hit));
         if (Alive(d)) {
             Hurt_Voice(h.defender, 0);
         } else if (h.defender_pending_before < d.life) {
             Hurt_Voice(h.defender, 1);
         }
         if (a.attack_level == 0) Spark_At_Hit(h.attacker, frame_counter % 3 == 0 ? 11 : 2);
-        if ((n > 9 && h.hit_class != 3) || a.attack_kind == 4)
+        if ((n > 9 && h.hit_class != hit_class_low) || a.attack_kind == attack_kind_smash)
             Spawn_Debris(h.attacker, hit_point.x, hit_point.y, hit_point.z);
         if (!Heavy_Reaction(h)) return;
         Launch(h);
@@ -520,7 +532,7 @@ void Reaction_Tail(Hit& h) {
 void Cpu_Tuning(const Hit& h) {
     const Fighter& a = h.a;
     const auto ap = At(h.attacker);
-    if (Is_Cpu(h.attacker) && Is_One_Of(a.move, {219, 229, 289, 298})) cpu_attack_wait[ap] = cpu_attack_interval[ap];
+    if (Is_Cpu(h.attacker) && Is_Air_Kick(a.move)) cpu_attack_wait[ap] = cpu_attack_interval[ap];
     if (!Is_Cpu(h.defender)) return;
     const auto dp = At(h.defender);
     const int n = h.damage;
@@ -531,7 +543,7 @@ void Cpu_Tuning(const Hit& h) {
     const int base = cpu_attack_interval_base[dp];
     if (interval > base) interval = base;
     if (interval < base - 30) interval = std::max(20, base - 30);
-    cpu_attack_wait[dp] = a.in_command_move == 1 && a.attack_class == 1 ? 0 : cpu_attack_wait[dp] / 2;
+    cpu_attack_wait[dp] = a.in_command_move == 1 && a.attack_class == hit_class_mid ? 0 : cpu_attack_wait[dp] / 2;
 }
 
 int Short_Hit_Stop(int n) { return std::min(n / 4 + 2, 5); }
@@ -577,7 +589,7 @@ void Hit_End(const Hit& h) {
     if (first_attack_caption == 0) {
         first_attack_caption = h.attacker + 1;
         first_attack_caption_frames = 0;
-    } else if (a.move == 522) {
+    } else if (a.move == move_wake_up_attack) {
         reversal_caption = h.attacker + 1;
         reversal_caption_frames = 0;
     }
@@ -593,7 +605,7 @@ void Hit_End(const Hit& h) {
             a.super_active = 0;
             if (n < 10) a.super_banner = 1;
         }
-        Play_Sound(announcer_channel, a.first_hit_pending == 1 ? 166 : 144);
+        Play_Sound(announcer_channel, a.first_hit_pending == 1 ? sound_unhurt_knock_out : sound_knock_out);
     }
     if (((n >= 10 && a.in_command_move == 1) || a.super_active == 1) && a.camera_variant != 0)
         ko_camera = frame_counter % 2 + 1;
@@ -605,7 +617,7 @@ void End_Step(const Hit& h) {
     d.down_hold = std::max(a.cinematic == 1 ? d.down_hold - h.damage : -4, down_hold_floor);
     for (Fighter& f : fighters)
         if (f.pending_damage > 0) f.first_hit_pending = 0;
-    if (a.super_active == 1 || a.move == 522) a.power_to_add = 0;
+    if (a.super_active == 1 || a.move == move_wake_up_attack) a.power_to_add = 0;
     // Between a time-up and the judgement no blow can change the result.
     if (time_up == 1) d.pending_damage = h.defender_pending_before;
     if (d.action_lock == 0) {
@@ -627,19 +639,21 @@ void Throw_Damage(Hit& h) {
     d.power_to_add = 2 * d.pending_damage;
     a.power_to_add = d.pending_damage;
     if (a.attack_level == 0) Spark_At_Hit(h.attacker, 1);
-    Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, 152));
+    Queue_Sound(2 * h.attacker, Hit_Sound(h.attacker, sound_light_hit));
     a.attack_live = 0;
 
-    if (a.move == 80 && character_id[At(h.attacker)] == 1 && d.life <= d.pending_damage) {
+    if (a.move == move_throw_a && character_id[At(h.attacker)] == 1 && d.life <= d.pending_damage) {
         Apply_Root_Anchor(h.defender);
         Apply_Root_Anchor(h.attacker);
-        Start_Move_Directly(d, 157);
-        Start_Move_Directly(a, a.stance == 23 ? 24 : 22);
+        Start_Move_Directly(d, move_knock_down);
+        Start_Move_Directly(a, a.stance == stance_b ? move_idle_b_settle : move_idle_a_settle);
         Reanchor_After_Move(h.defender);
         Reanchor_After_Move(h.attacker);
         return;
     }
-    const int held = a.move == 510 && d.move != 415 ? 415 : a.move == 500 && d.move != 416 ? 416 : 0;
+    const int held = a.move == move_grab_rush_b && d.move != move_held_by_rush_b   ? move_held_by_rush_b
+                     : a.move == move_grab_rush_a && d.move != move_held_by_rush_a ? move_held_by_rush_a
+                                                                                   : 0;
     if (held != 0) {
         Apply_Root_Anchor(h.defender);
         Apply_Root_Anchor(h.attacker);
@@ -659,11 +673,11 @@ void Apply_Hit(int attacker, int defender, int hit_class, int damage, int from_p
     Fighter& d = Fighter_Of(defender);
 
     if (d.air_frames > 0) d.air_frames = 0;
-    if (d.action_lock == 0 || d.move == 599) {
+    if (d.action_lock == 0 || d.move == move_power_charge) {
         d.part_trail_active = {};
         d.part_trail_age = {};
     }
-    if (d.move == 7 || d.move == 36 || d.getting_up == 1) {
+    if (d.move == move_turn || d.move == move_turn_crouching || d.getting_up == 1) {
         d.facing = d.facing_to_opponent;
         d.turn_pending = 0;
         d.getting_up = 0;
@@ -682,7 +696,7 @@ void Apply_Hit(int attacker, int defender, int hit_class, int damage, int from_p
         return;
     }
 
-    if (a.move > 198) a.rush_repeats = 0;
+    if (a.move > last_repeating_move) a.rush_repeats = 0;
     switch (By_Class(h)) {
     case Next::none: return;
     case Next::end: break;
@@ -708,7 +722,7 @@ void Check_Projectile_Clash() {
             Spawn_Hit_Spark(theirs.owner, theirs.x, theirs.y, theirs.z, 3, 0);
             weaken(mine);
             weaken(theirs);
-            Queue_Sound(0, 151);
+            Queue_Sound(0, sound_guarded_hit);
             break;
         }
         Fighter_Of(mine.owner).projectile_live = 1;

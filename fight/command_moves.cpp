@@ -3,6 +3,7 @@
 // character's chain table and accepted only up to the move's link frame; some
 // links, and the repeats of the neutral punch and kick, are queued and started
 // by the sequencer inside the five frames from the link frame.
+#include <array>
 #include <cstdint>
 
 #include "assets/assets.h"
@@ -16,6 +17,13 @@ std::array<int, 2> move_pending{};
 namespace {
 
 constexpr int no_follow_up = -1;
+
+// Queued grab follow-ups that carry the opponent into its own reaction.
+struct Carried_Follow_Up {
+    int move;
+    int opponent_move;
+};
+constexpr std::array<Carried_Follow_Up, 2> carried_follow_ups{{{362, 432}, {363, 433}}};
 
 // The table row of a fighter's character; an id outside the table reads the
 // empty last row.
@@ -43,16 +51,12 @@ int Chain_Substitute(int command) {
     }
 }
 
-bool Lifts_Off_Ground(int move) {
-    return (move >= 194 && move <= 196) || (move >= 270 && move <= 272);
-}
-
 }  // namespace
 
 int Start_Command_Move(int player, int command) {
     Fighter& f = Fighter_Of(player);
     f.rush_repeats = 7;
-    if (f.move >= 37 && f.move <= 40) return 0;
+    if (Is_Crouch_Button_Attack(f.move)) return 0;
 
     if (f.in_command_move != 0) {
         int m = Find_Chain_Move(player, command);
@@ -72,7 +76,7 @@ int Start_Command_Move(int player, int command) {
         Reanchor_After_Move(player);
         Save_Root_Anchor(player);
         const float pelvis_low = f.bone_box.min_y[4];
-        if (Lifts_Off_Ground(m) && pelvis_low > -1.0f) f.height_offset = pelvis_low + 1.0f;
+        if (Is_Launcher(m) && pelvis_low > -1.0f) f.height_offset = pelvis_low + 1.0f;
         return 1;
     }
 
@@ -114,31 +118,32 @@ int Find_Chain_Move(int player, int command) {
 void Queue_Follow_Up(int player, int wanted) {
     Fighter& f = Fighter_Of(player);
     const bool down = player_input[static_cast<std::size_t>(player)].down_held >= 1;
-    // Each repeatable move lists what it runs on into: {180, 210, 240, 290}.
-    auto pick = [wanted](int on_180, int on_210, int on_240, int on_290) {
+    // Each repeatable move lists what it runs on into when the button of
+    // punch1, kick1, punch2 or kick2 is wanted.
+    auto pick = [wanted](int on_punch1, int on_kick1, int on_punch2, int on_kick2) {
         switch (wanted) {
-        case 180: return on_180;
-        case 210: return on_210;
-        case 240: return on_240;
-        case 290: return on_290;
+        case move_punch1: return on_punch1;
+        case move_kick1: return on_kick1;
+        case move_punch2: return on_punch2;
+        case move_kick2: return on_kick2;
         default: return no_follow_up;
         }
     };
     int result = no_follow_up;
-    if (f.move == 180 && f.grab_repeats < 3 && !down) {
-        result = pick(180, no_follow_up, 240, 290);
-    } else if (f.move == 210 && !down) {
-        result = pick(no_follow_up, no_follow_up, 240, 290);
-    } else if (f.move == 37 && f.hold_repeats < 3 && down) {
-        result = pick(37, no_follow_up, 39, 40);
-    } else if (f.move == 38 && down) {
-        result = pick(no_follow_up, 38, 39, 40);
+    if (f.move == move_punch1 && f.grab_repeats < 3 && !down) {
+        result = pick(move_punch1, no_follow_up, move_punch2, move_kick2);
+    } else if (f.move == move_kick1 && !down) {
+        result = pick(no_follow_up, no_follow_up, move_punch2, move_kick2);
+    } else if (f.move == move_crouch_punch1 && f.hold_repeats < 3 && down) {
+        result = pick(move_crouch_punch1, no_follow_up, move_crouch_punch2, move_crouch_kick2);
+    } else if (f.move == move_crouch_kick1 && down) {
+        result = pick(no_follow_up, move_crouch_kick1, move_crouch_punch2, move_crouch_kick2);
     } else if (f.in_command_move != 0) {
         result = wanted;
     }
     if (result == no_follow_up || !Valid_Move(result)) return;
     // The heavy finishers end a string: nothing queues behind them.
-    if (f.move == 240 || f.move == 290 || f.move == 39 || f.move == 40) return;
+    if (Is_One_Of(f.move, {move_punch2, move_kick2, move_crouch_punch2, move_crouch_kick2})) return;
     pending_move[static_cast<std::size_t>(player)] = result;
     move_pending[static_cast<std::size_t>(player)] = 1;
 }
@@ -148,8 +153,9 @@ int Start_Pending_Move(int player) {
     if (move_pending[p] == 0) return 0;
     const int m = pending_move[p];
     move_pending[p] = 0;
-    if (m == 362) Start_Move_Directly(Opponent_Of(player), 432);
-    if (m == 363) Start_Move_Directly(Opponent_Of(player), 433);
+    for (const Carried_Follow_Up& carried : carried_follow_ups) {
+        if (m == carried.move) Start_Move_Directly(Opponent_Of(player), carried.opponent_move);
+    }
     Set_Move(player, m, 0);
     return 1;
 }

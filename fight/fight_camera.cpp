@@ -357,7 +357,7 @@ void Run_Win_Shot() {
         camera_yaw = Wrap_Degrees(w.facing + win_yaw_offset_kind3[row]);
         break;
     case 4:
-        camera_focus.y = camera_target.y = win_focus_height[w.move == 13 ? 1 : 0][row];
+        camera_focus.y = camera_target.y = win_focus_height[w.move == move_win_pose_b ? 1 : 0][row];
         camera_pitch = 0;
         Set_Camera_Distance(6.0f);
         camera_yaw = Wrap_Degrees(s + w.facing + 270);

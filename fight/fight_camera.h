@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "fight/fight_names.h"
 #include "graphics/graphics.h"
 
 extern Point_3 camera_eye;
@@ -20,15 +21,15 @@ extern int ko_camera;             // 0 none, 1 or 2 the knock-out close-up
 extern int camera_high;           // 1 raises the live pitch target
 extern int view_base_angle;
 
-// Win shot: the focus height by (win move - 12, character). The content
+// Win shot: the focus height by (win pose a or b, character). The content
 // generator poses the winners for it.
 inline constexpr std::array<std::array<float, 15>, 2> win_focus_height{{
     {1.7f, 0.6f, 1.3f, 1.7f, 1.4f, 1.8f, 1.8f, 2.5f, 2.5f, 2.5f, 2.8f, 2.0f, 2.5f, 2.5f, 1.7f},
     {1.7f, 1.6f, 2.3f, 1.5f, 1.0f, 1.8f, 1.8f, -2.5f, 4.5f, 2.5f, 2.8f, 2.0f, 1.3f, 2.5f, 1.7f},
 }};
-// The height the win shot aims at for a character's win move (12 or 13).
+// The height the win shot aims at for a character's win pose (a or b).
 inline float Win_Focus_Height(int win_move, int character) {
-    return win_focus_height[win_move == 13 ? 1 : 0][static_cast<std::size_t>(character < 0 ? 0 : character > 14 ? 14 : character)];
+    return win_focus_height[win_move == move_win_pose_b ? 1 : 0][static_cast<std::size_t>(character < 0 ? 0 : character > 14 ? 14 : character)];
 }
 
 // Once per fight logic frame.

@@ -10,6 +10,7 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "fight/rankings.h"
 #include "fight/round_flow.h"
@@ -39,8 +40,8 @@ constexpr int first_round_number = 310;
 constexpr int final_round_picture = 314;
 constexpr int round_picture = 315;
 constexpr int power_frame = 316;
-constexpr int stance_lamp_0 = 317;
-constexpr int stance_lamp_23 = 318;
+constexpr int stance_lamp_a = 317;
+constexpr int stance_lamp_b = 318;
 constexpr int first_stock_lamp = 319;  // five pictures a stock level
 constexpr int first_gauge_frame = 339; // seven pictures
 constexpr int gauge_bar_top = 347;
@@ -341,7 +342,8 @@ void Draw_Power_Gauges() {
         const int x = right ? 219 : 110 - w;
         Draw_Sprite_Scaled_Sized(gauge_bar_top, x, 229, w, 1);
         Draw_Sprite_Scaled_Sized(gauge_bar, x, 230, w, 4);
-        Draw_Sprite_Scaled_Sized(fighter.stance != 0 ? stance_lamp_23 : stance_lamp_0, right ? 242 : 71, 214, 32, 16);
+        const int stance_lamp = fighter.stance != stance_a ? stance_lamp_b : stance_lamp_a;
+        Draw_Sprite_Scaled_Sized(stance_lamp, right ? 242 : 71, 214, 32, 16);
     }
 }
 

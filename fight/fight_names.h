@@ -111,6 +111,7 @@ inline constexpr int move_fall_spinning = 171;
 inline constexpr int move_fall_blown_away = 172;
 inline constexpr int move_fall_low_heavy = 173;
 inline constexpr int move_launch_light = 176;
+inline constexpr int move_launch_light_b = 177;
 inline constexpr int move_stagger = 521;         // the special reaction
 
 // The parry and what follows a parried blow.
@@ -123,6 +124,18 @@ inline constexpr int move_grab_rush_a = 500;
 inline constexpr int move_grab_rush_b = 510;
 inline constexpr int move_held_by_rush_a = 416;
 inline constexpr int move_held_by_rush_b = 415;
+
+// The launchers: command moves that lift their own body off the floor.
+inline constexpr int move_launcher_a_first = 194;
+inline constexpr int move_launcher_a_last = 196;
+inline constexpr int move_launcher_b_first = 270;
+inline constexpr int move_launcher_b_last = 272;
+
+// Cinematic throws and command grabs, and the grab continuations.
+inline constexpr int move_cinematic_throw_first = 340;
+inline constexpr int move_cinematic_throw_last = 409;
+inline constexpr int move_grab_follow_first = 530;
+inline constexpr int move_grab_follow_last = 541;
 
 inline constexpr int move_guard_cancel = 331;
 inline constexpr int move_wake_up_attack = 522;
@@ -153,6 +166,7 @@ inline constexpr int sound_menu_cursor = 148;
 inline constexpr int sound_guarded_hit = 151;
 inline constexpr int sound_light_hit = 152;
 inline constexpr int sound_heavy_hit = 153;
+inline constexpr int sound_weapon_hit = 154;   // a blow by a hand-held weapon part
 inline constexpr int sound_heavy_button = 158;
 inline constexpr int sound_light_button = 159;
 inline constexpr int sound_jump = 160;

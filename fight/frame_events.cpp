@@ -26,6 +26,7 @@ constexpr int last_attack_bone = 21;
 constexpr int last_target_bone = 16;  // parts above it are never hit
 constexpr int body_bone = 4;
 constexpr float lying_flat_top = -2.3f;  // a floored body's top below this is out of reach
+constexpr int body_to_floor_sound = 156;
 
 // Bone 4's top below this while floored: the body lies flat on the floor.
 bool Lies_Flat(const Fighter& f) { return f.floored == 1 && f.bone_box.max_y[body_bone] < lying_flat_top; }
@@ -239,7 +240,7 @@ void Start_Attack(int player, int bone, int value) {
         f.part_trail_mode[b] = 1;
     }
 
-    if (f.move == 180 || f.move == 37) {
+    if (f.move == move_punch1 || f.move == move_crouch_punch1) {
         f.attack_damage = frame_counter % 2 + 1;
     } else if (f.attack_level == 5) {
         f.attack_damage /= 2;
@@ -270,8 +271,10 @@ bool Body_Reachable(const Fighter& a, const Fighter& d) {
     if (d.hit_by_super == 1 && a.super_active == 0) return false;
     if (d.attack_level == 4 && a.super_active == 0) return false;
     if (d.down_invulnerable == 1) return false;
-    if (In_Move_Before(d, 331, 35) || In_Move_Before(d, 522, 25) || In_Move_Before(d, 597, 15)) return false;
-    if (In_Move_Before(d, 598, 15) && a.attack_class != 3) return false;
+    if (In_Move_Before(d, move_guard_cancel, 35) || In_Move_Before(d, move_wake_up_attack, 25) ||
+        In_Move_Before(d, move_both_kicks_down, 15))
+        return false;
+    if (In_Move_Before(d, move_both_kicks_forward, 15) && a.attack_class != hit_class_low) return false;
     if (d.camera_variant != 0) return false;
     return a.super_active == 1 || !In_Super_Start(d);
 }
@@ -287,9 +290,9 @@ void Body_Hit_Test(int player, int bone) {
     const float hx = box.max_x - c.x, hy = box.max_y - c.y, hz = box.max_z - c.z;
 
     // A burning blow needs no contact.
-    if (a.attack_class == 4) {
+    if (a.attack_class == hit_class_burning) {
         hit_point = {c.x, c.y + hy, c.z};
-        Apply_Hit(player, defender, 4, a.attack_damage, 0);
+        Apply_Hit(player, defender, hit_class_burning, a.attack_damage, 0);
         a.attack_live = 0;
         if (d.part_trail_active[2] == 0 && a.attack_level >= 1 && a.attack_level <= 3)
             Ignite_Parts(defender, a.attack_level);
@@ -371,10 +374,14 @@ bool Projectile_Meets(int player, Projectile& shot) {
 void Projectile_Hit_Test(int player) {
     const Fighter& a = Fighter_Of(player);
     const Fighter& d = Opponent_Of(player);
-    if (d.attack_level == 4 || d.down_invulnerable == 1 || d.move == 331 || In_Move_Before(d, 522, 10)) return;
+    if (d.attack_level == 4 || d.down_invulnerable == 1 || d.move == move_guard_cancel ||
+        In_Move_Before(d, move_wake_up_attack, 10))
+        return;
     for (Projectile& shot : projectiles) {
         if (shot.active == 0 || shot.owner != player) continue;
-        if (In_Move_Before(d, 597, 15) || In_Move_Before(d, 598, 15) || (Lies_Flat(d) && a.cinematic == 0)) return;
+        if (In_Move_Before(d, move_both_kicks_down, 15) || In_Move_Before(d, move_both_kicks_forward, 15) ||
+            (Lies_Flat(d) && a.cinematic == 0))
+            return;
         Projectile_Meets(player, shot);
     }
 }
@@ -457,5 +464,5 @@ void Ground_Impact(int player) {
     }
     const Point_3& centre = body_centre[At(player)];
     Spawn_Hit_Spark(player, centre.x, -5.65f, centre.z, 6, 0);
-    if (event == 2) Queue_Sound(2 * player, 156);
+    if (event == 2) Queue_Sound(2 * player, body_to_floor_sound);
 }

@@ -72,29 +72,29 @@ void Start_Super_Scene(Fighter& f, int move) {
 }
 
 void Set_Move_Flags(int player, Fighter& f, int move) {
-    if (move == 37) {
+    if (move == move_crouch_punch1) {
         ++f.hold_repeats;
-    } else if (Is_One_Of(move, {40, 242, 522})) {
+    } else if (Is_One_Of(move, {move_crouch_kick2, move_kick2_b, move_wake_up_attack})) {
         Attack_Voice(player, 1);
-    } else if (Is_One_Of(move, {80, 104, 118})) {
+    } else if (Is_One_Of(move, {move_throw_a, 104, 118})) {
         Start_Throw_Scene(f, move);
         f.cinematic = 1;
         const int character = Character_Of(player);
         if (character == 2 || character == 3) camera_preset = (frame_counter % 3) + 2;
-    } else if (move == 81) {
+    } else if (move == move_throw_b) {
         Start_Throw_Scene(f, move);
         f.cinematic = 1;
         if (Character_Of(player) == 6) {
             camera_preset = 3;
             f.camera_variant = 2;
         }
-    } else if (move == 180) {
+    } else if (move == move_punch1) {
         ++f.grab_repeats;
-    } else if (Is_One_Of(move, {240, 241, 289, 298})) {
+    } else if (Is_One_Of(move, {move_punch2, move_punch2_b, move_air_kick2_moving, move_air_kick2_still})) {
         Attack_Voice(player, 0);
-    } else if (Is_Between(move, 340, 409)) {
+    } else if (Is_Between(move, move_cinematic_throw_first, move_cinematic_throw_last)) {
         Start_Super_Scene(f, move);
-    } else if (Is_Between(move, 530, 541)) {
+    } else if (Is_Between(move, move_grab_follow_first, move_grab_follow_last)) {
         f.grab_attack = 1;
     } else {
         f.push_frames = 0;
@@ -150,6 +150,30 @@ const Voice_Row* Voice_Of(int player) {
     return &voice_table[static_cast<std::size_t>(character)];
 }
 
+enum class Posture { standing, crouching };
+
+// Free to act in a posture: in a move of that posture from which anything
+// may start. A yes clears the flags of whatever the fighter did before (a
+// standing yes also ends the crouch), so the answer is asked where it is
+// used and never kept.
+int Free_To_Act(int player, Posture posture) {
+    Fighter& f = Fighter_Of(player);
+    const int m = f.move;
+    const bool free =
+        posture == Posture::standing
+            ? Is_Standing_Rest(m) || (Is_Jump(m) && f.air_frames >= 38) ||
+                  Is_One_Of(m, {move_dash_forward, move_dash_back, move_land_a, move_land_b, move_stand_up}) ||
+                  (m == move_guard_standing && f.push_frames == 0)
+            : m == move_crouch_down || m == move_crouching || (m == move_guard_crouching && f.push_frames == 0);
+    if (!free) return 0;
+    if (posture == Posture::standing) f.crouching = 0;
+    f.airborne = 0;
+    f.jump_direction = 0;
+    f.getting_up = 0;
+    f.attack_started = 0;
+    return 1;
+}
+
 void Wait_On_Floor(int player, int rise) {
     Fighter& f = Fighter_Of(player);
     if (round_state == 1) {
@@ -183,13 +207,13 @@ void Start_Move_Directly(Fighter& fighter, int move) {
 
 void Set_Move(int player, int move, int from_first) {
     Fighter& f = Fighter_Of(player);
-    if (!Is_One_Of(move, {37, 38, 39, 40})) f.crouching = 0;
+    if (!Is_Between(move, move_crouch_punch1, move_crouch_kick2)) f.crouching = 0;
     f.attack_started = 1;
     if (f.turn_pending == 1 && f.airborne == 0 && f.facing != f.facing_to_opponent) {
         f.turn_pending = 0;
         f.facing = f.facing_to_opponent;
     }
-    if (Is_One_Of(f.move, {3, 4, 5})) Apply_Root_Anchor(player);
+    if (Is_One_Of(f.move, {move_dash_forward, move_dash_back, move_dash_forward_alt})) Apply_Root_Anchor(player);
 
     for (int tries = 0; tries < missing_move_tries && Is_Missing(f, move); ++tries) {
         move = Fallback_Move(player, move);
@@ -198,8 +222,8 @@ void Set_Move(int player, int move, int from_first) {
     if (!Is_Move_Number(move)) return;
 
     if (f.stance == stance_b) {
-        if (move == 240 && f.move_first_frame[Index(241)] > 1) move = 241;
-        else if (move == 290 && f.move_first_frame[Index(242)] > 1) move = 242;
+        if (move == move_punch2 && f.move_first_frame[Index(move_punch2_b)] > 1) move = move_punch2_b;
+        else if (move == move_kick2 && f.move_first_frame[Index(move_kick2_b)] > 1) move = move_kick2_b;
     }
     f.move = move;
 
@@ -212,7 +236,10 @@ void Set_Move(int player, int move, int from_first) {
 
     Set_Move_Flags(player, f, move);
     Add_Throw_Bonus(player, f, move);
-    if (Is_One_Of(move, {181, 188, 189, 211, 216, 217})) f.in_command_move = 1;
+    // The directional button moves chain like a motion command's move.
+    if (Is_One_Of(move, {move_punch1_forward, move_punch1_down_forward, move_punch1_back, move_kick1_down_forward,
+                         move_kick1_back, move_kick1_forward}))
+        f.in_command_move = 1;
 
     if (f.cinematic > 0) {
         const int opponent = (player + 1) % 2;
@@ -225,38 +252,16 @@ void Set_Move(int player, int move, int from_first) {
 int Fallback_Move(int player, int move) {
     const Player_Input& input = player_input[static_cast<std::size_t>(player)];
     // The pressed flags are stored punch1, kick1, punch2, kick2.
-    if (input.button_pressed[0] == 1) return 180;
-    if (input.button_pressed[2] == 1) return 240;
-    if (input.button_pressed[1] == 1) return 210;
-    if (input.button_pressed[3] == 1) return 290;
+    if (input.button_pressed[0] == 1) return move_punch1;
+    if (input.button_pressed[2] == 1) return move_punch2;
+    if (input.button_pressed[1] == 1) return move_kick1;
+    if (input.button_pressed[3] == 1) return move_kick2;
     return move;
 }
 
-int Is_Free_To_Act(int player) {
-    Fighter& f = Fighter_Of(player);
-    const int m = f.move;
-    const bool free = Is_One_Of(m, {0, 1, 2, 22, 23, 24, 25, 26}) ||
-                      ((m == 9 || m == 21) && f.air_frames >= 38) || Is_One_Of(m, {3, 4, 10, 11, 31}) ||
-                      (m == 8 && f.push_frames == 0);
-    if (!free) return 0;
-    f.crouching = 0;
-    f.airborne = 0;
-    f.jump_direction = 0;
-    f.getting_up = 0;
-    f.attack_started = 0;
-    return 1;
-}
+int Is_Free_To_Act(int player) { return Free_To_Act(player, Posture::standing); }
 
-int Is_Free_To_Act_Crouching(int player) {
-    Fighter& f = Fighter_Of(player);
-    const int m = f.move;
-    if (!(m == 30 || m == 32 || (m == 35 && f.push_frames == 0))) return 0;
-    f.airborne = 0;
-    f.jump_direction = 0;
-    f.getting_up = 0;
-    f.attack_started = 0;
-    return 1;
-}
+int Is_Free_To_Act_Crouching(int player) { return Free_To_Act(player, Posture::crouching); }
 
 int Is_Down_And_Alive(int player) {
     const Fighter& f = Fighter_Of(player);
@@ -265,7 +270,7 @@ int Is_Down_And_Alive(int player) {
 
 int Can_Attack_In_Air(int player) {
     const Fighter& f = Fighter_Of(player);
-    return (f.move == 9 || f.move == 21) && Is_Between(f.air_frames, 4, 35) && f.air_attack_ready == 1 ? 1 : 0;
+    return Is_Jump(f.move) && Is_Between(f.air_frames, 4, 35) && f.air_attack_ready == 1 ? 1 : 0;
 }
 
 void Attack_Voice(int player, int variant) {

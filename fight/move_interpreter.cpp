@@ -33,8 +33,8 @@ constexpr std::array<Button_Moves, 4> button_moves{{
 }};
 
 // What the thrown fighter plays, by the thrower's character.
-constexpr std::array<int, character_id_count> thrown_by_80{82, 84, 86, 88, 90, 92, 94, 96, 98, 100, 88, 82, 82, 100, 82};
-constexpr std::array<int, character_id_count> thrown_by_81{83, 85, 87, 89, 91, 93, 95, 97, 99, 101, 97, 83, 97, 99, 83};
+constexpr std::array<int, character_id_count> thrown_by_throw_a{82, 84, 86, 88, 90, 92, 94, 96, 98, 100, 88, 82, 82, 100, 82};
+constexpr std::array<int, character_id_count> thrown_by_throw_b{83, 85, 87, 89, 91, 93, 95, 97, 99, 101, 97, 83, 97, 99, 83};
 
 struct Character_Grab {
     int character;
@@ -95,11 +95,11 @@ void Begin_Super(int player) {
 // pressed; the button also sets the stance, whether or not the move starts.
 int Pick_Command_Slot(Fighter& f, const Frame_Input& input, int id) {
     if (input.Pressed(punch1) || input.Pressed(punch2)) {
-        f.stance = input.Pressed(punch1) ? 0 : stance_b;
-        return Command_Slot(id, false, f.stance == 0);
+        f.stance = input.Pressed(punch1) ? stance_a : stance_b;
+        return Command_Slot(id, false, f.stance == stance_a);
     }
-    f.stance = input.Pressed(kick1) ? 0 : stance_b;
-    return Command_Slot(id, true, f.stance == 0);
+    f.stance = input.Pressed(kick1) ? stance_a : stance_b;
+    return Command_Slot(id, true, f.stance == stance_a);
 }
 
 // Returns true when the stance toggle applied (the call then ends).
@@ -116,8 +116,8 @@ bool Turn_To_Opponent(int player) {
         f.turn_pending = 0;
         return false;
     }
-    if ((Free(player) || Crouch_Free(player)) && !Is_One_Of(f.move, {9, 21, 3, 4})) {
-        Start_Move_Directly(f, f.crouching == 1 ? 36 : 7);
+    if ((Free(player) || Crouch_Free(player)) && !Is_Jump(f.move) && !Is_Dash(f.move)) {
+        Start_Move_Directly(f, f.crouching == 1 ? move_turn_crouching : move_turn);
         return true;
     }
     return false;
@@ -130,14 +130,14 @@ bool Power_Charge(int player, const Frame_Input& input) {
     if (charge) {
         if (Free(player)) {
             Apply_Root_Anchor(player);
-            Start_Move_Directly(f, 599);
+            Start_Move_Directly(f, move_power_charge);
             return true;
         }
         // The charge loops its frames 26..42 while the buttons stay held.
-        if (f.move == 599 && f.frame_cursor == f.move_first_frame[599] + 42)
-            f.frame_cursor = f.move_first_frame[599] + 26;
-    } else if (f.move == 599) {
-        Start_Move_Directly(f, f.stance != 0 ? 24 : 22);
+        if (f.move == move_power_charge && f.frame_cursor == f.move_first_frame[move_power_charge] + 42)
+            f.frame_cursor = f.move_first_frame[move_power_charge] + 26;
+    } else if (f.move == move_power_charge) {
+        Start_Move_Directly(f, f.stance != stance_a ? move_idle_b_settle : move_idle_a_settle);
         f.part_trail_active.fill(0);
         f.part_trail_age.fill(0);
     }
@@ -150,22 +150,22 @@ bool Both_Kicks(int player, const Frame_Input& input) {
     if (!(input.Pressed(kick1) && input.Pressed(kick2))) return false;
     if ((Free(player) || Crouch_Free(player)) && input.in.down_tap_count >= 1) {
         Apply_Root_Anchor(player);
-        Start_Move_Directly(f, 597);
+        Start_Move_Directly(f, move_both_kicks_down);
         return true;
     }
     if ((Free(player) || Crouch_Free(player)) && input.Forward_Tapped()) {
         Apply_Root_Anchor(player);
-        Start_Move_Directly(f, 598);
+        Start_Move_Directly(f, move_both_kicks_forward);
         return true;
     }
-    if ((f.move == 8 || f.move == 35) && Spare_Power(f) >= super_cost) {
+    if (Is_Guard(f.move) && Spare_Power(f) >= super_cost) {
         // Guard cancel.
         f.in_command_move = 1;
         f.super_active = 1;
         f.freezes_opponent = 1;
         o.freezes_opponent = 0;
         Apply_Root_Anchor(player);
-        Set_Move(player, 331, 1);
+        Set_Move(player, move_guard_cancel, 1);
         Reanchor_After_Move(player);
         f.power_to_spend = super_cost;
         Save_Root_Anchor(player);
@@ -180,7 +180,7 @@ bool Super_Command(int player, const Frame_Input& input) {
     const bool busy = (!Free(player) && !Crouch_Free(player) && f.in_command_move != 1) || Past_Link(f);
     if (busy && (f.action_lock != 0 || f.airborne != 0 || f.in_command_move != 0) && f.super_active != 1) return false;
     if (Spare_Power(f) < super_cost || round_state != 0 || round_finished != 0) return false;
-    if (f.move == 522) return false;
+    if (f.move == move_wake_up_attack) return false;
     if (f.cinematic == 1 && f.camera_variant == 0) return false;
     if (f.command_id < 0 || f.command_id > 2 || !input.Any_Pressed()) return false;
     const int slot = Pick_Command_Slot(f, input, f.command_id);
@@ -201,13 +201,13 @@ Extra_Key Extra_Key_Super(int player, Player_Input& in) {
     f.command_id = f.command_id <= 4 ? 0 : (f.command_id <= 6 ? 1 : 2);
     int slot = 0;
     if (punch_key) {
-        in.button_pressed[f.stance == 0 ? punch1 : punch2] = 1;
-        f.stance = in.button_pressed[punch1] >= 1 ? 0 : stance_b;
-        slot = Command_Slot(f.command_id, false, f.stance == 0);
+        in.button_pressed[f.stance == stance_a ? punch1 : punch2] = 1;
+        f.stance = in.button_pressed[punch1] >= 1 ? stance_a : stance_b;
+        slot = Command_Slot(f.command_id, false, f.stance == stance_a);
     } else {
-        in.button_pressed[f.stance == 0 ? kick1 : kick2] = 1;
-        f.stance = in.button_pressed[kick1] >= 1 ? 0 : stance_b;
-        slot = Command_Slot(f.command_id, true, f.stance == 0);
+        in.button_pressed[f.stance == stance_a ? kick1 : kick2] = 1;
+        f.stance = in.button_pressed[kick1] >= 1 ? stance_a : stance_b;
+        slot = Command_Slot(f.command_id, true, f.stance == stance_a);
     }
     if (Start_Command_Move(player, slot) != 1) return Extra_Key::failed;
     Begin_Super(player);
@@ -218,8 +218,8 @@ Extra_Key Extra_Key_Super(int player, Player_Input& in) {
 bool Command_Move(int player, Player_Input& in, const Frame_Input& input) {
     Fighter& f = Fighter_Of(player);
     Fighter& o = Opponent_Of(player);
-    const bool ready = Free(player) || Crouch_Free(player) || Is_One_Of(f.move, {180, 240, 210, 290, 37, 39, 38, 40}) ||
-                       f.in_command_move == 1;
+    const bool ready = Free(player) || Crouch_Free(player) || Is_Button_Attack(f.move) ||
+                       Is_Crouch_Button_Attack(f.move) || f.in_command_move == 1;
     if (!ready || o.cinematic != 0 || f.action_lock != 0 || Past_Link(f)) return false;
     if (f.command_id < 3 || f.command_id > 7) return false;
 
@@ -264,7 +264,7 @@ bool Throw(int player, const Frame_Input& input) {
           Free(opponent) && Free(player)))
         return false;
     if (!(input.Pressed(punch2) || input.Pressed(kick2))) return false;
-    const int throw_move = f.stance == 0 ? 80 : (f.stance == stance_b ? 81 : 0);
+    const int throw_move = f.stance == stance_a ? move_throw_a : (f.stance == stance_b ? move_throw_b : 0);
     if (throw_move == 0) return false;
 
     const Player_Input& opponent_in = player_input[static_cast<std::size_t>(opponent)];
@@ -274,13 +274,13 @@ bool Throw(int player, const Frame_Input& input) {
     Apply_Root_Anchor(player);
     Apply_Root_Anchor(opponent);
     if (opponent_breaks || cpu_breaks) {
-        Start_Move_Directly(o, 116);
-        Start_Move_Directly(f, 117);
+        Start_Move_Directly(o, move_throw_clash_grabbed);
+        Start_Move_Directly(f, move_throw_clash_thrower);
         return true;
     }
     Set_Move(player, throw_move, 1);
     const std::size_t c = Character_Of(player);
-    Start_Move_Directly(o, throw_move == 80 ? thrown_by_80[c] : thrown_by_81[c]);
+    Start_Move_Directly(o, throw_move == move_throw_a ? thrown_by_throw_a[c] : thrown_by_throw_b[c]);
     o.action_lock = 1;
     o.airborne = 1;
     Align_For_Throw();
@@ -316,7 +316,7 @@ void Button_Move(int player, const Frame_Input& input) {
         Set_Move(player, still ? moves.air_still : moves.air_moving, 1);
     } else if (Is_Down_And_Alive(player) == 1) {
         Start_Get_Up(player, 1, moves.get_up);
-    } else if (f.move == 50 && f.down_hold < 1) {
+    } else if (f.move == move_lying && f.down_hold < 1) {
         f.down_hold += 1;
     } else if (in.down_tap_count >= 1) {
         if (input.Forward_Tapped()) {
@@ -341,23 +341,24 @@ void Button_Move(int player, const Frame_Input& input) {
 
 void Crouch(Fighter& f, const Player_Input& in) {
     if (in.down_held >= 1) {
-        if (Is_One_Of(f.move, {0, 22, 1, 2, 23, 24, 25, 26, 8}) || (f.move == 9 && f.air_frames > 36)) {
-            Start_Move_Directly(f, 30);
-        } else if (f.move == 30 && f.frame_cursor == f.move_last_frame[30]) {
-            Start_Move_Directly(f, 32);
+        if (Is_Standing_Rest(f.move) || f.move == move_guard_standing ||
+            (f.move == move_jump_up && f.air_frames > 36)) {
+            Start_Move_Directly(f, move_crouch_down);
+        } else if (f.move == move_crouch_down && f.frame_cursor == f.move_last_frame[move_crouch_down]) {
+            Start_Move_Directly(f, move_crouching);
             f.crouching = 1;
-        } else if (f.move == 32 && f.frame_cursor >= f.move_last_frame[32]) {
-            f.frame_cursor = f.move_first_frame[32];
+        } else if (f.move == move_crouching && f.frame_cursor >= f.move_last_frame[move_crouching]) {
+            f.frame_cursor = f.move_first_frame[move_crouching];
         }
-    } else if (Is_One_Of(f.move, {30, 32, 35})) {
-        Start_Move_Directly(f, 31);
+    } else if (Is_One_Of(f.move, {move_crouch_down, move_crouching, move_guard_crouching})) {
+        Start_Move_Directly(f, move_stand_up);
         f.crouching = 0;
     }
 }
 
 void Guard(Fighter& f) {
-    const bool crouched = f.crouching == 1 || f.move == 30;
-    const int guard_move = crouched ? 35 : 8;
+    const bool crouched = f.crouching == 1 || f.move == move_crouch_down;
+    const int guard_move = crouched ? move_guard_crouching : move_guard_standing;
     if (f.move == guard_move) {
         f.frame_cursor = Min_Int(f.frame_cursor, f.move_first_frame[guard_move] + 4);
     } else {
@@ -368,9 +369,11 @@ void Guard(Fighter& f) {
 }
 
 void Walk_Move(Fighter& f, bool forward) {
-    if (f.move == 32) return;
-    if (f.move == 0 || f.move == 22) Start_Move_Directly(f, forward ? 1 : 2);
-    else if (f.move == 23 || f.move == 24) Start_Move_Directly(f, forward ? 25 : 26);
+    if (f.move == move_crouching) return;
+    if (f.move == move_idle_a || f.move == move_idle_a_settle)
+        Start_Move_Directly(f, forward ? move_walk_forward_a : move_walk_back_a);
+    else if (f.move == move_idle_b || f.move == move_idle_b_settle)
+        Start_Move_Directly(f, forward ? move_walk_forward_b : move_walk_back_b);
 }
 
 void Dash(int player, bool forward) {
@@ -378,12 +381,12 @@ void Dash(int player, bool forward) {
     f.step_timer = 0;
     f.jump_step = {0.0f, 0.0f};
     if (forward) {
-        if (f.crouching == 1 && f.move != 30 && f.move != 31) return;
+        if (f.crouching == 1 && f.move != move_crouch_down && f.move != move_stand_up) return;
     } else if (f.crouching == 1) {
         return;
     }
     Apply_Root_Anchor(player);
-    Start_Move_Directly(f, forward ? 3 : 4);
+    Start_Move_Directly(f, forward ? move_dash_forward : move_dash_back);
     Reanchor_After_Move(player);
 }
 
@@ -404,7 +407,7 @@ void Walk_Or_Guard(int player, const Frame_Input& input) {
     const int back = Wrap_Degrees(f.facing + 180);
     const float dx = forward ? 1.2f * step_sin[facing] : step_sin[back];
     const float dz = forward ? 1.2f * step_cos[facing] : step_cos[back];
-    if (!Is_One_Of(f.move, {32, 31, 30})) {
+    if (!Is_One_Of(f.move, {move_crouching, move_stand_up, move_crouch_down})) {
         f.pos.x += dx;
         f.pos.z += dz;
     }
@@ -426,14 +429,14 @@ void Stand_Still(int player) {
     Fighter& f = Fighter_Of(player);
     if (is_human[static_cast<std::size_t>(player)] == 1) f.guard_slide = 0;
     Apply_Root_Anchor(player);
-    if (Is_One_Of(f.move, {1, 2, 25, 26})) {
-        Start_Move_Directly(f, f.stance != 0 ? 24 : 22);
+    if (Is_One_Of(f.move, {move_walk_forward_a, move_walk_back_a, move_walk_forward_b, move_walk_back_b})) {
+        Start_Move_Directly(f, f.stance != stance_a ? move_idle_b_settle : move_idle_a_settle);
         f.crouching = 0;
         f.airborne = 0;
         f.jump_direction = 0;
         f.getting_up = 0;
-    } else if (f.move == 33 || f.move == 34) {
-        Start_Move_Directly(f, 32);
+    } else if (f.move == move_crouched_a || f.move == move_crouched_b) {
+        Start_Move_Directly(f, move_crouching);
     }
     Reanchor_After_Move(player);
 }
@@ -441,20 +444,20 @@ void Stand_Still(int player) {
 void Jump(int player, const Frame_Input& input) {
     Fighter& f = Fighter_Of(player);
     const Player_Input& in = input.in;
-    if (!Free(player) || f.move == 3 || f.move == 4) return;
+    if (!Free(player) || Is_Dash(f.move)) return;
     f.airborne = 1;
     f.air_frames = 0;
     f.air_attack_ready = 1;
     f.facing = f.facing_to_opponent;
     f.turn_pending = 0;
     if (in.left_held < 1 && in.right_held < 1) {
-        Start_Move_Directly(f, 9);
+        Start_Move_Directly(f, move_jump_up);
         f.jump_direction = 0;
         f.jump_step = {0.0f, 0.0f};
         return;
     }
     const bool forward = (in.left_held >= 1) != input.right_is_forward;
-    Start_Move_Directly(f, 21);
+    Start_Move_Directly(f, move_jump_directional);
     f.jump_direction = forward ? 1 : -1;
     const int a = Wrap_Degrees(forward ? f.facing : f.facing + 180);
     f.jump_step = {1.9f * step_sin[a], 1.9f * step_cos[a]};
@@ -467,7 +470,7 @@ void Movement(int player, const Frame_Input& input) {
         Jump(player, input);
         return;
     }
-    const bool on_feet = Is_One_Of(f.move, {0, 32, 22, 1, 2, 23, 24, 25, 26, 33, 34, 8, 35, 30, 31}) &&
+    const bool on_feet = (Is_Standing_Rest(f.move) || Is_Crouch_Family(f.move) || Is_Guard(f.move)) &&
                          f.height_offset == 0.0f && f.turn_pending == 0;
     if (on_feet) {
         if (in.left_held < 1 && in.right_held < 1) Stand_Still(player);
@@ -487,12 +490,12 @@ bool Stance_Switch_Asked(const Player_Input& in) {
 }
 
 void Switch_Stance(Fighter& f) {
-    if (f.stance == 0) {
-        if (f.move == 0 || f.move == 22) Start_Move_Directly(f, 24);
+    if (f.stance == stance_a) {
+        if (f.move == move_idle_a || f.move == move_idle_a_settle) Start_Move_Directly(f, move_idle_b_settle);
         f.stance = stance_b;
     } else if (f.stance == stance_b) {
-        if (f.move == 23 || f.move == 24) Start_Move_Directly(f, 22);
-        f.stance = 0;
+        if (f.move == move_idle_b || f.move == move_idle_b_settle) Start_Move_Directly(f, move_idle_a_settle);
+        f.stance = stance_a;
     }
 }
 
@@ -519,9 +522,9 @@ void Interpret_Fighter_Input(int player) {
     const bool wake_up_buttons = (input.Pressed(kick1) && input.Pressed(kick2)) ||
                                  (input.Pressed(punch1) && input.Pressed(kick1)) ||
                                  (input.Pressed(punch2) && input.Pressed(kick2));
-    if (f.getting_up == 1 && f.power >= 76 && f.move != 522 && wake_up_buttons) {
+    if (f.getting_up == 1 && f.power >= 76 && f.move != move_wake_up_attack && wake_up_buttons) {
         f.getting_up = 0;
-        Set_Move(player, 522, 1);
+        Set_Move(player, move_wake_up_attack, 1);
         f.power_to_spend = 75;
         return;
     }
@@ -535,7 +538,7 @@ void Interpret_Fighter_Input(int player) {
     Button_Move(player, input);
     Movement(player, input);
 
-    if (f.move != 56 && f.move != 57) {
+    if (f.move != move_get_up && f.move != move_get_up_turned) {
         f.rise_guard_stand = 0;
         f.rise_guard_crouch = 0;
     }

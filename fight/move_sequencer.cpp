@@ -59,11 +59,11 @@ void Anchor_New_Move(int player) {
 // What follows the end of a move.
 enum class End_Rule : unsigned char {
     idle_return,
-    restart_zero,
+    restart_idle_a,
     restart_same,
     hold_win_pose,
-    restart_18,
-    restart_23,
+    restart_lose_pose,
+    restart_idle_b,
     crouch,
     turn_then_crouch,
     cpu_wait_then_turn_crouch,
@@ -90,13 +90,13 @@ struct Rule_Range {
 };
 
 constexpr Rule_Range end_rule_ranges[] = {
-    {0, 0, End_Rule::restart_zero},
-    {22, 22, End_Rule::restart_zero},
+    {0, 0, End_Rule::restart_idle_a},
+    {22, 22, End_Rule::restart_idle_a},
     {1, 2, End_Rule::restart_same},
     {25, 26, End_Rule::restart_same},
     {12, 14, End_Rule::hold_win_pose},
-    {18, 18, End_Rule::restart_18},
-    {23, 24, End_Rule::restart_23},
+    {18, 18, End_Rule::restart_lose_pose},
+    {23, 24, End_Rule::restart_idle_b},
     {33, 35, End_Rule::crouch},
     {159, 160, End_Rule::crouch},
     {36, 36, End_Rule::turn_then_crouch},
@@ -217,7 +217,7 @@ void Clear_Run_Counts(int player) {
     input.right_run_count = 0;
 }
 
-void Start_Idle(Fighter& f) { Start_Move_Directly(f, f.stance == 23 ? 24 : 22); }
+void Start_Idle(Fighter& f) { Start_Move_Directly(f, f.stance == stance_b ? move_idle_b_settle : move_idle_a_settle); }
 
 // The flags of a running move that both ways back to neutral clear.
 void Clear_Move_Flags(Fighter& f) {
@@ -241,7 +241,8 @@ void Idle_Return(int player, int ended) {
         Clear_Run_Counts(player);
         f.grab_repeats = 0;
         f.hold_repeats = 0;
-        if (ended == 80 || ended == 81 || Is_Between(ended, 340, 409)) {
+        if (ended == move_throw_a || ended == move_throw_b ||
+            Is_Between(ended, move_cinematic_throw_first, move_cinematic_throw_last)) {
             // A throw or super scene may leave the fighter facing anywhere.
             f.facing = f.facing_to_opponent;
             f.turn_pending = 0;
@@ -308,11 +309,11 @@ void End_Move(int player, int m) {
     Fighter& f = Fighter_Of(player);
     switch (end_rules[Index(m)]) {
     case End_Rule::idle_return: Idle_Return(player, m); break;
-    case End_Rule::restart_zero: Start_Move_Directly(f, 0); break;
+    case End_Rule::restart_idle_a: Start_Move_Directly(f, move_idle_a); break;
     case End_Rule::restart_same: Start_Move_Directly(f, m); break;
     case End_Rule::hold_win_pose: f.frame_cursor = f.move_last_frame[Index(m)]; break;
-    case End_Rule::restart_18: f.frame_cursor = f.move_first_frame[Index(18)]; break;
-    case End_Rule::restart_23: Start_Move_Directly(f, 23); break;
+    case End_Rule::restart_lose_pose: f.frame_cursor = f.move_first_frame[Index(move_lose_pose)]; break;
+    case End_Rule::restart_idle_b: Start_Move_Directly(f, move_idle_b); break;
     case End_Rule::crouch: Crouch(player); break;
     case End_Rule::cpu_wait_then_turn_crouch:
         cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
@@ -334,11 +335,11 @@ void End_Move(int player, int m) {
         }
         break;
     case End_Rule::lying:
-        Start_Move_Directly(f, 50);
+        Start_Move_Directly(f, move_lying);
         Down_Get_Up(player);
         break;
     case End_Rule::lying_turning:
-        Start_Move_Directly(f, 51);
+        Start_Move_Directly(f, move_lying_turned);
         Down_Get_Up_Turning(player);
         break;
     case End_Rule::rise_done: {
@@ -443,33 +444,55 @@ void Step_Along_Facing(Fighter& f, float scale) {
     f.pos.z += scale * step_cos[a];
 }
 
-bool Is_Jump_Arc_Move(int m) { return Is_One_Of(m, {9, 21, 219, 229, 289, 298}) || Is_Between(m, 325, 328); }
+bool Is_Jump_Arc_Move(int m) { return Is_Jump(m) || Is_Air_Attack(m); }
+
+// Moves that end on the floor and run the down logic: the thrown reactions,
+// which also hold back the CPU's next attack, and the falls.
+struct Down_Moves {
+    int first, last;
+    bool thrown;
+};
+constexpr std::array<Down_Moves, 8> down_moves{{
+    {82, 103, true},
+    {105, 115, true},
+    {119, 129, true},
+    {143, 144, false},
+    {147, 148, false},
+    {163, 166, false},
+    {170, 175, false},
+    {410, 479, false},
+}};
+
+const Down_Moves* Down_Moves_Of(int m) {
+    for (const Down_Moves& row : down_moves) {
+        if (Is_Between(m, row.first, row.last)) return &row;
+    }
+    return nullptr;
+}
 
 void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
     Fighter& f = Fighter_Of(player);
-    if (m == 3 || m == 4) {
+    if (Is_Dash(m)) {
         Check_Landing(player, fc);
     } else if (Is_Jump_Arc_Move(m)) {
         Jump_Arc(player, fc, first);
-    } else if (Is_Between(m, 12, 14) || m == 18) {
+    } else if (Is_Win_Pose(m) || m == move_lose_pose) {
         f.height_offset = 0.0f;
-    } else if (m == 50) {
+    } else if (m == move_lying) {
         Down_Get_Up(player);
-    } else if (m == 51) {
+    } else if (m == move_lying_turned) {
         Down_Get_Up_Turning(player);
-    } else if (Is_Between(m, 82, 103) || Is_Between(m, 105, 115) || Is_Between(m, 119, 129)) {
-        cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
+    } else if (const Down_Moves* down = Down_Moves_Of(m)) {
+        if (down->thrown) cpu_attack_wait[Index(player)] = cpu_attack_interval[Index(player)];
         Down_Logic(player, fc, last);
-    } else if (Is_One_Of(m, {143, 144, 147, 148}) || Is_Between(m, 163, 166) || Is_Between(m, 170, 175) || Is_Between(m, 410, 479)) {
-        Down_Logic(player, fc, last);
-    } else if (Is_One_Of(m, {157, 158, 167})) {
+    } else if (Is_One_Of(m, {move_knock_down, move_knock_down_from_behind, move_launch_high})) {
         if (f.height_offset > 0.0f) {
             Launch_Arc(player);
             f.frame_cursor = std::min(f.frame_cursor, first + 18);
         } else {
             Down_Logic(player, fc, last);
         }
-    } else if (Is_One_Of(m, {176, 177}) || Is_Between(m, 194, 196) || Is_Between(m, 270, 272)) {
+    } else if (Is_One_Of(m, {move_launch_light, move_launch_light_b}) || Is_Launcher(m)) {
         if (f.height_offset > 0.0f) {
             Launch_Arc(player);
             f.frame_cursor = std::min(f.frame_cursor, last - 2);
@@ -499,7 +522,7 @@ void Run_Frame_Logic(int player, int m, int fc, int first, int last) {
             --f.frame_cursor;
             --f.rush_repeats;
         }
-    } else if (m == 599) {
+    } else if (m == move_power_charge) {
         if (frame_counter % 3 == 0) ++f.power_to_add;
     }
 }
@@ -535,7 +558,7 @@ void Run_Jiggle(int player, int m, int last) {
     const Fighter& f = Fighter_Of(player);
     if (f.has_jiggle != 1) return;
     const int frame = f.frame_cursor;
-    if (Is_Between(m, 12, 14)) {
+    if (Is_Win_Pose(m)) {
         switch (Attack_Value(player, frame) % 100) {
         case 1: Start_Jiggle(player, 3, 1); break;
         case 2: Start_Jiggle(player, 2, 1); break;
@@ -547,13 +570,14 @@ void Run_Jiggle(int player, int m, int last) {
     if (frame == last - 15) {
         if (Is_One_Of(m, {185, 213, 261, 294}) || m == move_jump_up) {
             Start_Jiggle(player, 3, -1);
-        } else if (!(Is_One_Of(m, {0, 1, 2, 32, 33, 34, 50, 51}) || Is_Between(m, 22, 26))) {
+        } else if (!(Is_Standing_Rest(m) || Is_One_Of(m, {move_crouching, move_crouched_a, move_crouched_b}) ||
+                     Is_Lying(m))) {
             Start_Jiggle(player, 2, -1);
         }
     }
     if (frame == last - 2) {
-        if (m == 31) Start_Jiggle(player, 1, -1);
-        else if (m == 30) Start_Jiggle(player, 1, 1);
+        if (m == move_stand_up) Start_Jiggle(player, 1, -1);
+        else if (m == move_crouch_down) Start_Jiggle(player, 1, 1);
     }
 }
 
@@ -575,11 +599,11 @@ void Run_Frame(int player, int m, int fc) {
     ++f.frame_cursor;
     // The lying move holds its first frame until the fighter gets up; once
     // it has, the rise runs on from its own frames.
-    if ((m == 50 || m == 51) && f.move == m) f.frame_cursor = first;
+    if (Is_Lying(m) && f.move == m) f.frame_cursor = first;
 
     Run_Jiggle(player, m, last);
 
-    if (m != 180 && m != 37) {
+    if (m != move_punch1 && m != move_crouch_punch1) {
         const int frame = f.frame_cursor;
         const int earlier = Attack_Value(player, frame - 3);
         const bool attack_over = Is_One_Of(earlier, {4, 10, 11, 12}) && Attack_Value(player, frame) == -1;
@@ -594,14 +618,14 @@ void Finish_Move(int player, int m) {
     f.super_active = 0;
     f.floored = 0;
     f.super_startup = 0;
-    if (!(Is_Between(m, 0, 2) || Is_Between(m, 22, 26) || m == 32)) {
+    if (!(Is_Standing_Rest(m) || m == move_crouching)) {
         f.lean[0] = 0;
         f.lean[1] = 0;
     }
-    if (!(Is_Between(m, 12, 14) || Is_Between(m, 37, 40) || Is_One_Of(m, {180, 210, 240, 290}))) Apply_Root_Anchor(player);
+    if (!(Is_Win_Pose(m) || Is_Crouch_Button_Attack(m) || Is_Button_Attack(m))) Apply_Root_Anchor(player);
     f.attack_live = 0;
     if (m < end_rule_moves) End_Move(player, m);
-    if (!Is_Between(m, 12, 14)) Reanchor_After_Move(player);
+    if (!Is_Win_Pose(m)) Reanchor_After_Move(player);
 }
 
 }  // namespace
@@ -612,13 +636,13 @@ void Advance_Move(int player) {
     if (m < 0 || m >= move_count) return;
     const int fc = f.frame_cursor;
 
-    if (m != 8 && m != 35) {
+    if (!Is_Guard(m)) {
         f.guard_slide = 0;
     } else if (f.push_frames > 0) {
         f.guard_slide = 1;
         f.frame_cursor = f.move_first_frame[Index(m)] + 4;
     }
-    if (Is_One_Of(m, {56, 57, 522}) || f.rise_guard_stand == 1 || f.rise_guard_crouch == 1) f.height_offset = 0.0f;
+    if (Is_One_Of(m, {move_get_up, move_get_up_turned, move_wake_up_attack}) || f.rise_guard_stand == 1 || f.rise_guard_crouch == 1) f.height_offset = 0.0f;
 
     if (f.frame_cursor >= f.move_last_frame[Index(m)]) {
         Finish_Move(player, m);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "fight/fight_names.h"
 #include "fight/fighter.h"
 
 struct Player_Input;
@@ -21,6 +22,35 @@ inline bool Is_One_Of(int value, std::initializer_list<int> values) {
     return false;
 }
 inline bool Is_Between(int value, int low, int high) { return value >= low && value <= high; }
+
+// Standing still or walking, in either stance.
+inline bool Is_Standing_Rest(int move) {
+    return Is_One_Of(move, {move_idle_a, move_walk_forward_a, move_walk_back_a, move_idle_a_settle, move_idle_b,
+                            move_idle_b_settle, move_walk_forward_b, move_walk_back_b});
+}
+inline bool Is_Jump(int move) { return move == move_jump_up || move == move_jump_directional; }
+inline bool Is_Dash(int move) { return move == move_dash_forward || move == move_dash_back; }
+inline bool Is_Guard(int move) { return move == move_guard_standing || move == move_guard_crouching; }
+inline bool Is_Win_Pose(int move) { return Is_Between(move, move_win_pose_a, move_win_pose_c); }
+inline bool Is_Lying(int move) { return move == move_lying || move == move_lying_turned; }
+// The plain single-button attacks, standing and crouching.
+inline bool Is_Button_Attack(int move) { return Is_One_Of(move, {move_punch1, move_kick1, move_punch2, move_kick2}); }
+inline bool Is_Crouch_Button_Attack(int move) { return Is_Between(move, move_crouch_punch1, move_crouch_kick2); }
+// The launchers: moves that lift their own body off the floor.
+inline bool Is_Launcher(int move) {
+    return Is_Between(move, move_launcher_a_first, move_launcher_a_last) ||
+           Is_Between(move, move_launcher_b_first, move_launcher_b_last);
+}
+// Crouching down, standing up, and the crouched states between.
+inline bool Is_Crouch_Family(int move) { return Is_Between(move, move_crouch_down, move_crouched_b); }
+
+// The kicks and the punches thrown in the air.
+inline bool Is_Air_Kick(int move) {
+    return Is_One_Of(move, {move_air_kick1_still, move_air_kick1_moving, move_air_kick2_moving, move_air_kick2_still});
+}
+inline bool Is_Air_Attack(int move) {
+    return Is_Air_Kick(move) || Is_Between(move, move_air_punch1_still, move_air_punch2_moving);
+}
 
 // ---------------------------------------------------------------------------
 // Command input: direction codes into each fighter's command ring, matched

@@ -91,8 +91,9 @@ void Reset_Fighter_For_Round(Fighter& f) {
     f.pending_damage = 0;
     f.drain_delay = 0;
     f.first_hit_pending = 1;
-    Start_Move_Directly(f, 0);
-    f.grab_repeats = f.hold_repeats = f.stance = f.turn_pending = f.lying = f.see_through = 0;
+    Start_Move_Directly(f, move_idle_a);
+    f.stance = stance_a;
+    f.grab_repeats = f.hold_repeats = f.turn_pending = f.lying = f.see_through = 0;
     f.action_lock = f.crouching = f.airborne = f.jump_direction = f.getting_up = f.floored = 0;
     f.down_invulnerable = f.attack_live = f.camera_variant = f.in_command_move = f.chain_queued = 0;
     f.freezes_opponent = f.super_active = f.super_banner = f.chip_eighths = f.super_startup = 0;

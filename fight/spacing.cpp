@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "fight/fight_camera.h"
 #include "fight/fight_names.h"
+#include "fight/moves.h"
 #include "fight/placement.h"
 #include "fight/round_flow.h"
 #include "graphics/graphics.h"
@@ -129,7 +130,8 @@ int Turn_Direction(int facing, int target, bool direct) {
 
 bool Holds_Facing(int move) {
     switch (move) {
-        case 0: case 7: case 9: case 21: case 32: case 36: case move_both_kicks_down: case move_both_kicks_forward:
+        case move_idle_a: case move_turn: case move_jump_up: case move_jump_directional: case move_crouching:
+        case move_turn_crouching: case move_both_kicks_down: case move_both_kicks_forward:
             return true;
         default:
             return false;
@@ -137,7 +139,7 @@ bool Holds_Facing(int move) {
 }
 
 bool Keeps_Lean(int move) {
-    return move == 0 || move == 1 || move == 2 || move == 3 || move == 4 || (move >= 22 && move <= 26) || move == 32;
+    return Is_Standing_Rest(move) || Is_Dash(move) || move == move_crouching;
 }
 
 Point_3 Chest_Centre(const Fighter& f) {

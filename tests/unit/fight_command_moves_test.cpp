@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fight/fight_names.h"
 #include "tests/unit/fight_move_fixture.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Command_Moves, NoChainOutsideACommandMoveAndNoneFromTheCrouchingButtons) 
     // An empty slot names move 999, which is absent.
     Idle(0);
     EXPECT_EQ(Start_Command_Move(0, 2), 0);
-    EXPECT_EQ(f.move, 22);
+    EXPECT_EQ(f.move, move_idle_a_settle);
 }
 
 TEST_F(Command_Moves, FollowUpQueueRules) {
@@ -236,7 +237,7 @@ TEST_F(Command_Moves, PendingMoveStartsOnceAndTakesTheOpponentAlong) {
     Fighter& f = fighters[0];
     Fighter& o = fighters[1];
     EXPECT_EQ(Start_Pending_Move(0), 0);
-    EXPECT_EQ(f.move, 22);
+    EXPECT_EQ(f.move, move_idle_a_settle);
 
     struct Case {
         int pending, opponent_move;

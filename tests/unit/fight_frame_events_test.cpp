@@ -9,6 +9,7 @@
 
 #include "combat_fixture.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 
 namespace {
 
@@ -490,7 +491,7 @@ TEST_F(See_Through, DrainsAPointEveryFiftyFramesAndCanKnockOut) {
         time_up = c.time_up;
         Process_Frame_Events(0);
         EXPECT_EQ(a().pending_damage, c.pending_after) << c.name;
-        EXPECT_EQ(a().move == 170, c.falls) << c.name;
+        EXPECT_EQ(a().move == move_knock_out_fall, c.falls) << c.name;
         if (c.falls) {
             EXPECT_EQ(a().frame_cursor, First(170));
             EXPECT_EQ(a().action_lock, 1);

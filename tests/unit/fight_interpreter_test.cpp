@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "tests/unit/fight_move_fixture.h"
 
 namespace {
@@ -480,7 +481,7 @@ TEST_F(Interpreter, PowerChargeLoopsWhileBothButtonsAreHeld) {
     in.button_held[0] = 1;  // punch1
     in.button_held[2] = 1;  // kick1
     Interpret_Fighter_Input(0);
-    EXPECT_EQ(f.move, 599);
+    EXPECT_EQ(f.move, move_power_charge);
     const int first = Fixture_First(599);
     f.frame_cursor = first + 42;
     Interpret_Fighter_Input(0);
@@ -503,11 +504,11 @@ TEST_F(Interpreter, NothingWhenTheRoundIsWonOrTheOpponentFreezes) {
     Press(0, punch1_button);
     round_finished = 1;
     Interpret_Fighter_Input(0);
-    EXPECT_EQ(fighters[0].move, 22);
+    EXPECT_EQ(fighters[0].move, move_idle_a_settle);
     round_finished = 0;
     fighters[1].freezes_opponent = 1;
     Interpret_Fighter_Input(0);
-    EXPECT_EQ(fighters[0].move, 22);
+    EXPECT_EQ(fighters[0].move, move_idle_a_settle);
     fighters[1].freezes_opponent = 0;
     Interpret_Fighter_Input(0);
     EXPECT_EQ(fighters[0].move, 180);

@@ -1,6 +1,7 @@
 // Starting moves by number, the move-state predicates, the voices, and the
 // knock-down and get-up routines.
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "tests/unit/fight_move_frames_fixture.h"
 
 namespace {
@@ -385,8 +386,8 @@ TEST_F(Move_Control, DownGetUpWaitsRisesOrEndsTheKnockOut) {
         EXPECT_EQ(f.move, c.move) << label;
         EXPECT_EQ(f.frame_cursor, c.frame) << label;
         EXPECT_EQ(f.down_hold, c.hold_after) << label;
-        EXPECT_EQ(f.lying, c.move == 50 ? 1 : 0) << label;
-        EXPECT_EQ(f.getting_up, c.move == 50 ? 0 : 1) << label;
+        EXPECT_EQ(f.lying, c.move == move_lying ? 1 : 0) << label;
+        EXPECT_EQ(f.getting_up, c.move == move_lying ? 0 : 1) << label;
         EXPECT_EQ(round_state, c.state_after) << label;
         EXPECT_EQ(round_replay_on, c.replay_on) << label;
         if (c.replay_on == 1) {

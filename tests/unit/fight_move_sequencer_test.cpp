@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "tests/unit/fight_move_frames_fixture.h"
 
 namespace {
@@ -200,7 +201,7 @@ TEST_F(Move_Sequencer, TheJumpArcFollowsTheHeightTableAndLandsAtThirtySix) {
         Advance_Move(1);
         EXPECT_EQ(f.height_offset, 0.0f);
     }
-    EXPECT_EQ(f.move, 22);
+    EXPECT_EQ(f.move, move_idle_a_settle);
     EXPECT_GT(f.air_frames, 39);
 }
 
@@ -240,7 +241,7 @@ TEST_F(Move_Sequencer, ThePowerChargeAddsPowerEveryThirdFrameUntilItEnds) {
         for (int frame = 0; frame < frames_move_length; ++frame) {
             frame_counter = 3000 + frame;
             Advance_Move(0);
-            EXPECT_EQ(Me().move, 599);
+            EXPECT_EQ(Me().move, move_power_charge);
         }
         EXPECT_EQ(Me().power_to_add, 5);
         Advance_Move(0);
@@ -254,7 +255,7 @@ TEST_F(Move_Sequencer, TheLyingMoveHoldsUntilTheDownHoldRunsOut) {
     Me().down_hold = -3;
     for (int frame = 0; frame < 4; ++frame) {
         Advance_Move(0);
-        EXPECT_EQ(Me().move, 50);
+        EXPECT_EQ(Me().move, move_lying);
         EXPECT_EQ(Me().frame_cursor, Frame_First(50));
     }
     EXPECT_EQ(Me().down_hold, 1);
@@ -325,7 +326,7 @@ TEST_F(Move_Sequencer, AFighterWithNoLifeLeftFallsOnceFree) {
         round_state = c.state;
         Advance_Move(0);
         SCOPED_TRACE("move " + std::to_string(c.move) + " life " + std::to_string(c.life));
-        EXPECT_EQ(Me().move == 170, c.falls);
+        EXPECT_EQ(Me().move == move_knock_out_fall, c.falls);
         if (c.falls) {
             EXPECT_EQ(Me().frame_cursor, Frame_First(170));
             EXPECT_EQ(Me().action_lock, 1);

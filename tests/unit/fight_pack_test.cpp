@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fight/fight_names.h"
 #include "tests/unit/fight_pack.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
     void SetUp() override { Load_Match(0, 8); }
 
     static Fighter& F(int p) { return fighters[static_cast<std::size_t>(p)]; }
-    static bool Idle(int p) { return F(p).move == 0 || F(p).move == 22; }
+    static bool Idle(int p) { return F(p).move == move_idle_a || F(p).move == move_idle_a_settle; }
 
     // Player 0 walks in until the fighters stand `distance` apart, then
     // both stand still until they are free again.
@@ -58,7 +59,7 @@ TEST_F(Fight_On_Pack, WalkingMovesForwardAndBackAndStopsInTheStanceIdle) {
     EXPECT_GT(F(0).pos.x, start + 3.0f);
     Release_All();
     Step(2);
-    EXPECT_EQ(F(0).move, 22);
+    EXPECT_EQ(F(0).move, move_idle_a_settle);
     const float forward = F(0).pos.x;
     Hold({k0.left});
     Step(10);
@@ -90,7 +91,7 @@ TEST_F(Fight_On_Pack, AJumpRisesByTheJumpTableAndLands) {
         },
         60));
     EXPECT_FLOAT_EQ(highest, 10.1f);
-    ASSERT_TRUE(Step_Until([] { return F(0).move == 22; }, 60));
+    ASSERT_TRUE(Step_Until([] { return F(0).move == move_idle_a_settle; }, 60));
     EXPECT_EQ(F(0).height_offset, 0.0f);
     EXPECT_EQ(F(0).airborne, 0);
 }
@@ -104,7 +105,7 @@ TEST_F(Fight_On_Pack, CrouchingGoesDownHoldsAndStandsUp) {
     Release_All();
     Step();
     EXPECT_EQ(F(0).move, 31);
-    ASSERT_TRUE(Step_Until([] { return F(0).move == 22; }, 30));
+    ASSERT_TRUE(Step_Until([] { return F(0).move == move_idle_a_settle; }, 30));
 }
 
 TEST_F(Fight_On_Pack, APunchInReachLands) {
@@ -123,7 +124,7 @@ TEST_F(Fight_On_Pack, APunchAgainstAFighterHoldingBackIsGuarded) {
     Hold({k1.right});
     // A guarded blow pushes the defender back without damage.
     ASSERT_TRUE(Step_Until([] { return F(1).push_frames > 0 || F(1).pending_damage > 0; }, 30));
-    EXPECT_TRUE(F(1).move == 8 || F(1).move == 35) << F(1).move;
+    EXPECT_TRUE(F(1).move == move_guard_standing || F(1).move == move_guard_crouching) << F(1).move;
     EXPECT_EQ(F(1).pending_damage, 0);
     EXPECT_EQ(F(1).life, 85);
 }
@@ -175,7 +176,7 @@ TEST_F(Fight_On_Pack, AKnockedOutFighterFallsOnceItsLifeDrainsBelowOne) {
     ASSERT_TRUE(Step_Until([] { return round_state == 1; }, 30));
     EXPECT_EQ(round_winner, 0);
     ASSERT_TRUE(Step_Until([] { return F(1).life < 1; }, 60));
-    ASSERT_TRUE(Step_Until([] { return F(1).move == 170 || F(1).lying == 1 || round_state == 2; }, 200));
+    ASSERT_TRUE(Step_Until([] { return F(1).move == move_knock_out_fall || F(1).lying == 1 || round_state == 2; }, 200));
     EXPECT_EQ(F(1).life, 0);
 }
 

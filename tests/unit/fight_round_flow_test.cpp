@@ -8,6 +8,7 @@
 
 #include "ai/ai.h"
 #include "core/flow_state.h"
+#include "fight/fight_names.h"
 #include "graphics/gl_recording.h"
 #include "tests/support/fight_state_hash.h"
 #include "tests/unit/fight_pack.h"
@@ -77,8 +78,8 @@ TEST_F(Round_Flow, TheHigherLifeWinsAJudgedRound) {
     EXPECT_EQ(round_winner, 0);
     EXPECT_EQ(round_state, 2);
     EXPECT_EQ(fighters[0].rounds_won, 1);
-    EXPECT_TRUE(fighters[0].move == 12 || fighters[0].move == 13);
-    EXPECT_EQ(fighters[1].move, 50);
+    EXPECT_TRUE(fighters[0].move == move_win_pose_a || fighters[0].move == move_win_pose_b);
+    EXPECT_EQ(fighters[1].move, move_lying);
 }
 
 TEST_F(Round_Flow, ADrawnMatchPointGoesToTheCpuSide) {
@@ -123,8 +124,8 @@ TEST_F(Round_Flow, AKnockOutCountsDownAndHandsOverToTheRoundEndReplay) {
     }
     EXPECT_EQ(played, 250);
     EXPECT_EQ(round_replay_on, 0);
-    EXPECT_TRUE(fighters[0].move == 12 || fighters[0].move == 13);
-    EXPECT_EQ(fighters[1].move, 50);
+    EXPECT_TRUE(fighters[0].move == move_win_pose_a || fighters[0].move == move_win_pose_b);
+    EXPECT_EQ(fighters[1].move, move_lying);
 }
 
 TEST_F(Round_Flow, StartSkipsTheRoundEndReplay) {
