@@ -97,6 +97,7 @@ int Load_Character_Table(const char* file_name, int player);
 extern std::array<int, 2> selection;
 inline constexpr int character_id_count = 15;
 inline constexpr int model_row_count = 30;
+inline constexpr int second_costume = 15;  // added to a character id for its second costume row
 int Load_Character(int player);
 // The model of the player's row, then the character's swing chains.
 void Load_Character_Model(int player);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-constexpr int body_bone = 4;
 constexpr float light_force_limit = 2.0f;
 constexpr int guard_break_damage = 50;
 constexpr int knock_out_hit_stop = 30;

@@ -9,6 +9,7 @@
 #include "fight/combat.h"
 #include "fight/cpu_memory.h"
 #include "fight/effects.h"
+#include "fight/fight_names.h"
 #include "fight/fighter.h"
 #include "fight/moves.h"
 #include "fight/placement.h"

@@ -55,8 +55,6 @@ constexpr int perfect_picture_a = 395;
 constexpr int round_glow = 397;
 constexpr int final_round_glow = 398;
 constexpr int fight_glow = 399;
-constexpr int first_credit_digit = 402;
-constexpr int credit_slash = 412;
 constexpr int credit_title = 413;
 constexpr int reversed_controls_picture = 414;
 constexpr int reversal_picture = 415;
@@ -351,18 +349,18 @@ void Draw_Credits(int x, int y) {
     Draw_Sprite_Scaled_Sized(credit_title, x, y, 64, 16);
     const int n = std::max(0, credits * coins_per_credit + coins_pending);
     const bool show_divisor = coins_per_credit >= 2;
-    const int divisor = first_credit_digit + std::clamp(coins_per_credit, 0, 9);
+    const int divisor = sprite_first_credit_digit + std::clamp(coins_per_credit, 0, 9);
     if (n < 10) {
-        Draw_Sprite_Scaled_Sized(first_credit_digit + n, x + 68, y, 16, 16);
+        Draw_Sprite_Scaled_Sized(sprite_first_credit_digit + n, x + 68, y, 16, 16);
         if (show_divisor) {
-            Draw_Sprite_Scaled_Sized(credit_slash, x + 76, y, 16, 16);
+            Draw_Sprite_Scaled_Sized(sprite_credit_slash, x + 76, y, 16, 16);
             Draw_Sprite_Scaled_Sized(divisor, x + 83, y, 16, 16);
         }
     } else {
-        Draw_Sprite_Scaled_Sized(first_credit_digit + (n % 100) / 10, x + 68, y, 16, 16);
-        Draw_Sprite_Scaled_Sized(first_credit_digit + n % 10, x + 76, y, 16, 16);
+        Draw_Sprite_Scaled_Sized(sprite_first_credit_digit + (n % 100) / 10, x + 68, y, 16, 16);
+        Draw_Sprite_Scaled_Sized(sprite_first_credit_digit + n % 10, x + 76, y, 16, 16);
         if (show_divisor) {
-            Draw_Sprite_Scaled_Sized(credit_slash, x + 84, y, 16, 16);
+            Draw_Sprite_Scaled_Sized(sprite_credit_slash, x + 84, y, 16, 16);
             Draw_Sprite_Scaled_Sized(divisor, x + 91, y, 16, 16);
         }
     }

@@ -159,7 +159,7 @@ inline constexpr int attack_kind_ground_impact = 5;  // also marks a frame that 
 inline constexpr int attack_kind_low_stand_up = 9;   // a low hit that stands the defender up
 inline constexpr int attack_kind_high_fell = 33;     // a high hit that fells
 
-// Sounds the fight plays from more than one place.
+// Sounds the fight and the screens play from more than one place.
 inline constexpr int sound_knock_out = 144;
 inline constexpr int sound_menu_confirm = 147;
 inline constexpr int sound_menu_cursor = 148;
@@ -172,3 +172,8 @@ inline constexpr int sound_light_button = 159;
 inline constexpr int sound_jump = 160;
 inline constexpr int sound_super_start = 161;
 inline constexpr int sound_unhurt_knock_out = 166;  // the winner took no damage in the round
+
+// Pictures of the fight's set that the screens draw too: the credit count's
+// digits 0..9 from the first, and its slash.
+inline constexpr int sprite_first_credit_digit = 402;
+inline constexpr int sprite_credit_slash = 412;

@@ -8,6 +8,7 @@
 
 inline constexpr int move_count = 1000;          // move numbers 0..999
 inline constexpr int fighter_bone_slots = 22;    // indexed by bone number 0..21
+inline constexpr int body_bone = 4;              // its box is the body: centre, floor contact
 inline constexpr int swing_chain_count = 5;
 inline constexpr int swing_chain_links = 5;
 inline constexpr int command_ring_length = 20;

@@ -24,7 +24,6 @@ constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 constexpr int first_attack_bone = 2;
 constexpr int last_attack_bone = 21;
 constexpr int last_target_bone = 16;  // parts above it are never hit
-constexpr int body_bone = 4;
 constexpr float lying_flat_top = -2.3f;  // a floored body's top below this is out of reach
 constexpr int body_to_floor_sound = 156;
 

@@ -80,10 +80,10 @@ inline constexpr int command_slot_count = 36;
 inline constexpr int chain_entry_count = 36;
 inline constexpr std::uint16_t no_command_move = 999;
 inline constexpr std::uint16_t empty_chain_field = 0xFFFF;
-// The slot of a command id pressed with a kick (else a punch), in stance 0
-// (punch1 or kick1) or the other stance (punch2 or kick2).
-constexpr int Command_Slot(int command_id, bool kick, bool stance_0) {
-    return 4 * command_id + (kick ? 2 : 0) + (stance_0 ? 1 : 0);
+// The slot of a command id pressed with a kick (else a punch) of the
+// stance_a family (punch1 or kick1) or of the stance_b family (punch2 or kick2).
+constexpr int Command_Slot(int command_id, bool kick, bool in_stance_a) {
+    return 4 * command_id + (kick ? 2 : 0) + (in_stance_a ? 1 : 0);
 }
 
 struct Chain_Entry {

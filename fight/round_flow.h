@@ -69,6 +69,7 @@ void Accept_Challenger();
 // ---------------------------------------------------------------------------
 // Match end, arcade ladder and demo set-up.
 inline constexpr int ladder_length = 11;
+inline constexpr int final_stage = ladder_length - 1;  // the boss's stage
 extern int ladder_stage;  // 0..10 the arcade ladder; 11 ends in the staff roll
 extern std::array<int, ladder_length> ladder_order;  // the CPU opponent's model row by stage
 extern int demo_pair_index;

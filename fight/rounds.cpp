@@ -57,7 +57,6 @@ std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 
 constexpr int boss_row = 14;
 constexpr int boss_stage = 10;
-constexpr int second_costume = 15;
 
 struct Row_Pair {
     int first, second;
@@ -418,7 +417,6 @@ void Shuffle_Ladder() {
 }
 
 int Final_Boss_Fade(int player) {
-    constexpr int final_stage = 10;
     constexpr int boss_fade_start = 100;
     if (player < 0 || player > 1) return model_solid;
     if (is_human[Index(player)] != 0 || ladder_stage != final_stage || round_clock < boss_fade_start) return model_solid;

@@ -9,6 +9,7 @@
 #include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/fight.h"
+#include "fight/fight_names.h"
 #include "graphics/graphics.h"
 #include "match/match.h"
 #include "platform/platform.h"
@@ -23,12 +24,9 @@ int second_tick_count = 0;
 namespace {
 
 constexpr int frames_per_tick = 65;
-constexpr int menu_channel = 4;
-constexpr int credit_paid_sound = 147;
 constexpr int continue_sound = 165;
 constexpr int warning_sound = 164;
 constexpr int continue_track = 15;
-constexpr int screen_rate = 65;
 constexpr int zoom_limit = 500;
 constexpr float out_of_sight = 100.0f;
 
@@ -45,7 +43,7 @@ void Continue_Fight(int loser) {
     const int winner = (loser + 1) % 2;
     player_input[At(loser)].start_pressed = 0;
     credits -= 1;
-    Play_Sound(menu_channel, credit_paid_sound);
+    Play_Sound(menu_channel, sound_menu_confirm);
     game_mode = MODE_FIGHT;
     is_human[At(loser)] = 1;
     is_human[At(winner)] = 0;

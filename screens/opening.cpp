@@ -42,7 +42,6 @@ constexpr int scene_path = 1;
 constexpr int path_end_keeps_going = 3;  // ending the path ends nothing else
 constexpr int opening_track = 12;
 constexpr int opening_rate = 65;
-constexpr int menu_channel = 4;
 constexpr int flash_sound = 161;
 constexpr int closing_sound = 168;
 constexpr int closing_sound_frame = 17;

@@ -5,18 +5,18 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/effects.h"
+#include "fight/fight_names.h"
 #include "fight/moves.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
+#include "screens/screen_helpers.h"
 #include "screens/screens.h"
 
 int options_cursor = 0;
 
 namespace {
 
-constexpr int cursor_sound = 148;
 constexpr int confirm_sound = 147;
-constexpr int menu_channel = 4;
 
 constexpr int first_button_row = 8;
 
@@ -115,18 +115,18 @@ void Update_Options() {
         Read_Screen_Command_Input(p);
         const Player_Input& in = player_input[static_cast<std::size_t>(p)];
         if (in.left_tap_count >= 1) {
-            Play_Sound(menu_channel, cursor_sound);
+            Play_Sound(menu_channel, sound_menu_cursor);
             Step_Row(options_cursor, true);
         } else if (in.right_tap_count >= 1) {
-            Play_Sound(menu_channel, cursor_sound);
+            Play_Sound(menu_channel, sound_menu_cursor);
             Step_Row(options_cursor, false);
         }
         if (in.up_tap_count >= 1) {
-            Play_Sound(menu_channel, cursor_sound);
+            Play_Sound(menu_channel, sound_menu_cursor);
             options_cursor -= 1;
             if (options_cursor < 0) options_cursor = options_exit_row;
         } else if (in.down_tap_count >= 1) {
-            Play_Sound(menu_channel, cursor_sound);
+            Play_Sound(menu_channel, sound_menu_cursor);
             options_cursor += 1;
             if (options_cursor > options_exit_row) options_cursor = 0;
         }

@@ -7,6 +7,10 @@
 
 #include "platform/platform.h"
 
+// Menu sounds play on the announcer's channel; the paced screens run at 65.
+inline constexpr int menu_channel = 4;
+inline constexpr int screen_rate = 65;
+
 inline std::size_t At(int player) { return static_cast<std::size_t>(player); }
 
 inline bool Any_Button_Pressed(const Player_Input& in) {

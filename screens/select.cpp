@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "core/flow_state.h"
 #include "fight/fight.h"
+#include "fight/fight_names.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screen_helpers.h"
@@ -21,14 +22,9 @@ std::array<int, 2> select_previous_character{};
 
 namespace {
 
-constexpr int menu_channel = 4;
-constexpr int cursor_sound = 148;
-constexpr int credit_paid_sound = 147;
 constexpr int first_name_call = 127;  // the announcer calls the ten regular characters
 constexpr int special_chosen_sound = 149;
 constexpr int select_track = 14;
-constexpr int screen_rate = 65;
-constexpr int second_costume = 15;
 constexpr int regular_roster = 10;
 constexpr int special_roster_size = 14;
 constexpr int boss_character = 14;
@@ -64,7 +60,7 @@ bool Needs_Default(int p) {
 void Join(int p) {
     Player_Input& in = player_input[At(p)];
     in.start_pressed = 0;
-    Play_Sound(menu_channel, credit_paid_sound);
+    Play_Sound(menu_channel, sound_menu_confirm);
     credits -= 1;
     select_exit_frames = 0;
     player_decided[At(p)] = 0;
@@ -82,14 +78,14 @@ void Move_Cursor(int p, const Player_Input& in) {
     if (in.left_tap_count >= 1) {
         select_slide[At(p)] = slide_start;
         select_previous_character[At(p)] = character_id[At(p)];
-        Play_Sound(menu_channel, cursor_sound);
+        Play_Sound(menu_channel, sound_menu_cursor);
         own -= 1;
         if (own < 0 || own % second_costume >= roster_size) own = roster_size - 1;
         Keep_Costumes_Apart(p);
     } else if (in.right_tap_count >= 1) {
         select_slide[At(p)] = -slide_start;
         select_previous_character[At(p)] = character_id[At(p)];
-        Play_Sound(menu_channel, cursor_sound);
+        Play_Sound(menu_channel, sound_menu_cursor);
         own += 1;
         if (own % second_costume == roster_size) own = 0;
         Keep_Costumes_Apart(p);

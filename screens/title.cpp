@@ -7,6 +7,7 @@
 #include "core/flow_state.h"
 #include "fight/effects.h"
 #include "fight/fight.h"
+#include "fight/fight_names.h"
 #include "graphics/graphics.h"
 #include "platform/platform.h"
 #include "screens/screen_helpers.h"
@@ -16,8 +17,6 @@ int attract_step = 1;
 
 namespace {
 
-constexpr int menu_channel = 4;
-constexpr int credit_paid_sound = 147;
 
 // Sprite ids of the title set.
 constexpr int background_picture = 290;
@@ -32,8 +31,6 @@ constexpr int bar_picture = 309;
 constexpr int press_start_left = 311;
 constexpr int press_start_right = 312;
 constexpr int insert_coin_picture = 313;
-constexpr int first_credit_digit = 402;
-constexpr int credit_slash = 412;
 constexpr int credit_word = 413;
 
 constexpr float front_depth = 511.0f;
@@ -46,7 +43,7 @@ bool Holds_All_Four_Buttons(const Player_Input& in) {
     return true;
 }
 
-void Digit(int digit, int x, int y) { Draw_Sprite(first_credit_digit + digit, x, y, 16, 16); }
+void Digit(int digit, int x, int y) { Draw_Sprite(sprite_first_credit_digit + digit, x, y, 16, 16); }
 
 // The coins' worth held, as "CREDIT n" or "CREDIT n/k" when a credit costs
 // more than one coin.
@@ -66,12 +63,12 @@ void Draw_Credit_Count() {
     Draw_Sprite(credit_word, 179, 330, 0, 0);
     if (v < 10) {
         Digit(v, 264, y);
-        Draw_Sprite(credit_slash, 280, y, 16, 16);
+        Draw_Sprite(sprite_credit_slash, 280, y, 16, 16);
         Digit(coins_per_credit % 10, 296, y);
     } else {
         Digit(v % 100 / 10, 264, y);
         Digit(v % 10, 281, y);
-        Draw_Sprite(credit_slash, 297, y, 16, 16);
+        Draw_Sprite(sprite_credit_slash, 297, y, 16, 16);
         Digit(coins_per_credit % 10, 313, y);
     }
 }
@@ -129,7 +126,7 @@ void Update_Title() {
         Shuffle_Ladder();
         select_setup_pending = 1;
         credits -= 1;
-        Play_Sound(menu_channel, credit_paid_sound);
+        Play_Sound(menu_channel, sound_menu_confirm);
         game_mode = MODE_SELECT;
         is_human[At(p)] = 1;
     }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int slide_frames = 16;  // frame 16 is the white one
 constexpr int slide_step = 16;    // pixels a frame
-constexpr int final_stage = 10;
 
 // Sprite ids of the versus set.
 constexpr int first_digit = 0;
