@@ -25,13 +25,7 @@ int Any_Attack_Pressed(const Player_Input& in) {
 }
 
 // Plain attacks whose later part may be cut short by the next attack.
-bool Is_Plain_Attack(int move) {
-    switch (move) {
-    case move_punch1: case move_punch2: case move_kick1: case move_kick2:
-    case move_crouch_punch1: case move_crouch_punch2: case move_crouch_kick1: case move_crouch_kick2: return true;
-    default: return false;
-    }
-}
+bool Is_Plain_Attack(int move) { return Is_Button_Attack(move) || Is_Crouch_Button_Attack(move); }
 
 bool Is_Standing_Or_Walking(int move) {
     switch (move) {

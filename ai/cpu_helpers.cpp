@@ -114,7 +114,7 @@ int Cpu_Attack_Ready(int player) {
     Fighter& self = Fighter_Of(player);
     const std::size_t p = At(player);
     const int m = self.move;
-    const bool plain_attack = Is_One_Of(m, {move_punch1, move_punch2, move_kick1, move_kick2});
+    const bool plain_attack = Is_Button_Attack(m);
     if (cpu_attack_interval[p] < 51 && plain_attack &&
         self.frame_cursor > Last_Frame(self, m) - (Last_Frame(self, m) - First_Frame(self, m)) / 2)
         cpu_attack_wait[p] = cpu_attack_interval[p];
@@ -292,7 +292,7 @@ int Cpu_Evade_Hold(int player) {
     const Fighter& other = Opponent_Of(player);
     const std::size_t p = At(player);
     const int hold_window = First_Frame(other, move_crouch_kick2) + 3;
-    if (other.crouching == 1 && other.move >= move_crouch_punch1 && other.move <= move_crouch_kick2 &&
+    if (other.crouching == 1 && Is_Crouch_Button_Attack(other.move) &&
         (Cpu_Attack_Ready(player) == 1 || Cpu_Attack_Ready_Crouching(player) == 1 ||
          cpu_attack_interval[p] < frame_counter % 200) &&
         fighter_distance < 16.0f && other.frame_cursor < hold_window) {

@@ -265,7 +265,7 @@ int Is_Free_To_Act_Crouching(int player) { return Free_To_Act(player, Posture::c
 
 int Is_Down_And_Alive(int player) {
     const Fighter& f = Fighter_Of(player);
-    return f.down_hold >= 1 && (f.move == move_lying || f.move == move_lying_turned) && f.life > 0 ? 1 : 0;
+    return f.down_hold >= 1 && Is_Lying(f.move) && f.life > 0 ? 1 : 0;
 }
 
 int Can_Attack_In_Air(int player) {

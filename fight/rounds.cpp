@@ -56,7 +56,6 @@ namespace {
 std::size_t Index(int player) { return static_cast<std::size_t>(player); }
 
 constexpr int boss_row = 14;
-constexpr int boss_stage = 10;
 
 struct Row_Pair {
     int first, second;
@@ -374,7 +373,7 @@ void Setup_Cpu_Opponent() {
     }
     if (first_cpu < 0) return;
     Set_Cpu_Strength(first_cpu);
-    if (ladder_stage == boss_stage) {
+    if (ladder_stage == final_stage) {
         for (int p = first_cpu; p < 2; ++p) {
             if (is_human[Index(p)] == 0) selection[Index(p)] = boss_row;
         }

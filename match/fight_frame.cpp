@@ -47,7 +47,9 @@ int Join_Test(int player, bool with_match_rules) {
         if (is_human[0] == 1 && is_human[1] == 1 && Opponent_Of(player).rounds_won >= rounds_to_win) {
             Opponent_Of(player).win_streak += 1;
         }
-        if (is_human[Index(player)] == 0 && Fighter_Of(player).rounds_won >= rounds_to_win) is_human[Index((player + 1) % 2)] = 0;
+        if (is_human[Index(player)] == 0 && Fighter_Of(player).rounds_won >= rounds_to_win) {
+            is_human[Index((player + 1) % 2)] = 0;
+        }
     }
     in.start_pressed = 0;
     credits -= 1;

@@ -80,16 +80,14 @@ void End_Process(int status) {
 
 void Debug_Output(const char* text) { platform_seams.debug_output(text); }
 
-void Fatal_Exit(const char* code) {
-    Debug_Output(code);
-    Before_Exit_Hook();
-    End_Process(std::atoi(code));
-}
+void Fatal_Exit(const char* code) { Fatal_Exit_With_Message(code, nullptr); }
 
 void Fatal_Exit_With_Message(const char* code, const char* message) {
     Debug_Output(code);
-    std::printf("%s\n", message);
-    std::fflush(stdout);
+    if (message != nullptr) {
+        std::printf("%s\n", message);
+        std::fflush(stdout);
+    }
     Before_Exit_Hook();
     End_Process(std::atoi(code));
 }

@@ -41,7 +41,6 @@ constexpr float added_picture_depth = 20.0f;
 constexpr int scene_path = 1;
 constexpr int path_end_keeps_going = 3;  // ending the path ends nothing else
 constexpr int opening_track = 12;
-constexpr int opening_rate = 65;
 constexpr int flash_sound = 161;
 constexpr int closing_sound = 168;
 constexpr int closing_sound_frame = 17;
@@ -106,7 +105,7 @@ void Logo_Frame() {
         // The music starts as the page goes dark, not at the set-up.
         if (n > opening_logo_length - 2) {
             Play_Cd_Track_2(opening_track);
-            Set_Frame_Rate(opening_rate);
+            Set_Frame_Rate(screen_rate);
         }
     }
     Swap_Buffers();
@@ -238,7 +237,7 @@ void Setup_Opening_Demo() {
         Clear_Screen_Rgb(0, 0, 0);
         Swap_Buffers();
     }
-    Set_Frame_Rate(opening_rate);
+    Set_Frame_Rate(screen_rate);
 }
 
 void Opening_Demo_Mode() {

@@ -16,8 +16,6 @@ int options_cursor = 0;
 
 namespace {
 
-constexpr int confirm_sound = 147;
-
 constexpr int first_button_row = 8;
 
 // Sprite ids of the options set.
@@ -133,7 +131,7 @@ void Update_Options() {
         const int pressed = First_Pressed_Button(in);
         if (pressed < 0) continue;
         if (options_cursor == options_exit_row) {
-            Play_Sound(menu_channel, confirm_sound);
+            Play_Sound(menu_channel, sound_menu_confirm);
             Save_Options();
             title_setup_pending = 1;
             game_mode = MODE_TITLE;

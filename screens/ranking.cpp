@@ -136,7 +136,7 @@ void Setup_Ranking() {
         Clear_Screen_Rgb(0, 0, 0);
         Swap_Buffers();
     }
-    Set_Frame_Rate(65);
+    Set_Frame_Rate(screen_rate);
 }
 
 
