@@ -57,7 +57,7 @@ void Cpu_Control(int player, int character) {
     cpu_random[p] = (frame_counter + self.power + round_clock) % 1333 + (player == 1 ? 1555 : 0);
     const int move = self.move;
 
-    Clear_Player_Input(player);
+    Take_Back_Controls(player);
     // The side's own keyboard half may still hold keys (a bystander, or the
     // demo): the command they spelled out is not the CPU's.
     self.command_id = -1;

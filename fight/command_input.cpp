@@ -80,8 +80,11 @@ void Update_Command_Buffer(int player) {
     if (player < 0 || player > 1) return;
     const auto p = static_cast<std::size_t>(player);
     Fighter& fighter = fighters[p];
-    // After a knock-out the loser's controls count as released until the round ends.
-    if (round_state == 1 && round_winner != player) Clear_Player_Input(player);
+    // After a knock-out the loser's controls count as released until the
+    // round ends. A fight left in its countdown (a coin in the demo, the
+    // options key) keeps that round state: the screens' reads are not the
+    // fight's, and the beaten side's start must still work on the title.
+    if (round_state == 1 && round_winner != player && game_mode == MODE_FIGHT) Take_Back_Controls(player);
 
     fighter.command_ring_pos += 1;
     if (fighter.command_ring_pos >= command_ring_length || fighter.command_ring_pos < 0) fighter.command_ring_pos = 0;
@@ -117,6 +120,14 @@ void Clear_Command_Ring(int player) {
 
 void Read_Command_Input(int player) {
     if (Read_Input_Of(player) && game_mode != MODE_SELECT) Update_Command_Buffer(player);
+}
+
+void Take_Back_Controls(int player) {
+    if (player < 0 || player > 1) return;
+    Player_Input& in = player_input[static_cast<std::size_t>(player)];
+    const std::int16_t start = in.start_pressed;
+    Clear_Player_Input(player);
+    if (demo_match == 1) in.start_pressed = start;
 }
 
 void Read_Screen_Command_Input(int player) {

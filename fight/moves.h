@@ -68,6 +68,11 @@ void Update_Command_Buffer(int player);
 void Read_Command_Input(int player);
 // The same with the record cleared first (a screen's read).
 void Read_Screen_Command_Input(int player);
+// Takes back what a side's device pressed this frame: a beaten fighter's
+// controls in the knock-out countdown, a CPU side's before its routine
+// presses for it. In the attract demo start is no fighter's control but a
+// coin, so its press stays for the next frame's system-key check.
+void Take_Back_Controls(int player);
 void Swap_Reversed_Directions(int player);
 void Clear_Command_Ring(int player);
 

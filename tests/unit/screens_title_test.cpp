@@ -61,6 +61,57 @@ TEST_F(Title, TheDemoFightIsTheCpuAgainstItselfAndACoinEndsIt) {
     EXPECT_EQ(texture_count, 37) << "the title's own pictures again";
 }
 
+// In free play start is a coin, and a coin leaves the demo fight for the
+// title, whichever side's keys pressed it and whenever in the fight it came:
+// while both CPU routines press for their sides, and during the knock-out
+// countdown, when the beaten side's controls count as released.
+TEST_F(Title, StartDuringTheDemoFightLeavesItAsACoinDoes) {
+    struct Case {
+        const char* what;
+        int player;
+        bool after_knock_out;
+    };
+    const Case cases[] = {
+        {"player 1's start while they fight", 0, false},
+        {"player 2's start while they fight", 1, false},
+        {"the beaten side's start in the knock-out countdown", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Flow_Globals();
+        Init_Input();
+        game_mode = MODE_TITLE;
+        title_setup_pending = 1;
+        ASSERT_TRUE(Step_Until([] { return game_mode == MODE_FIGHT; }, 1000)) << "the attract cycle's demo fight";
+        ASSERT_EQ(demo_match, 1);
+        ASSERT_TRUE(Step_Until([] { return intro_shot == -1 && intro_counter < 1; }, 2000)) << "past the intro";
+        Step(60);
+        ASSERT_EQ(game_mode, MODE_FIGHT);
+        if (c.after_knock_out) {
+            fighters[1].pending_damage = fighters[1].life;
+            ASSERT_TRUE(Step_Until([] { return round_state == 1; }, 10));
+            ASSERT_EQ(round_winner, 0);
+            // A knock-out replay reads no input; the countdown goes on after it.
+            ASSERT_TRUE(Step_Until([] { return ko_replay_pass == 0; }, 100));
+            Step(5);
+            ASSERT_EQ(round_state, 1);
+        }
+        const int coins = coins_inserted;
+        Hold({keys[static_cast<std::size_t>(c.player)].start});
+        Step(2);
+        Release_All();
+        Step();
+        EXPECT_EQ(coins_inserted, coins + 1) << "one press, one coin";
+        EXPECT_EQ(game_mode, MODE_TITLE);
+        EXPECT_EQ(demo_match, 0);
+        EXPECT_EQ(texture_count, 37) << "the title's own pictures";
+        // Another press of the same start then begins a game on that side.
+        Tap({keys[static_cast<std::size_t>(c.player)].start});
+        EXPECT_EQ(game_mode, MODE_SELECT);
+        EXPECT_EQ(is_human[static_cast<std::size_t>(c.player)], 1);
+    }
+}
+
 TEST_F(Title, StartPaysACreditAndGoesToSelect) {
     struct Case {
         const char* what;
