@@ -50,9 +50,12 @@ void Render_Character_Select();
 void Draw_Character_Select(int countdown);
 
 // ---------------------------------------------------------------------------
-// Versus intro: 19 frames drawn in one call, then the versus music.
+// Versus intro: 19 frames drawn in one call, then the versus music while the
+// finished picture stays up.
 inline constexpr int versus_intro_frames = 19;
 inline constexpr int versus_music_track = 16;
+// How long the finished picture stays up once the versus music plays.
+inline constexpr int versus_hold_ms = 1500;
 void Play_Versus_Intro();
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The versus intro, shown inside the match and demo loads: both portraits
 // and name plates slide in, a white frame flashes, and a caption names the
-// match. It blocks for its 19 frames and reads no input.
+// match. It blocks for its 19 frames and the held finished picture, and
+// reads no input.
 #include <algorithm>
 #include <cstddef>
 
@@ -52,30 +53,51 @@ void Draw_Caption() {
     }
 }
 
+// Frame i of the intro: 0..15 slide, 16 is white, from 17 on the picture is
+// finished and captioned.
+void Draw_Versus_Frame(int i) {
+    const int s = std::min(i, slide_frames);
+    const int left_in = slide_step * s - 256;
+    const int still_out = slide_step * (slide_frames - s);
+    Clear_Depth();
+    Set_Blend_Layer(136);
+    Draw_Sprite_Sized(background_picture, 0, 0, 512, 384);
+    Draw_Sprite(portrait_0, left_in, 27, 0, 0);
+    Draw_Sprite_Flip_X(portrait_1, 512 - slide_step * s, 235, 0, 0);
+    Draw_Sprite_Sized(band_picture, 0, 153, 256, 128);
+    Draw_Sprite_Sized(bottom_band_picture, 256, 359, 256, 26);
+    Draw_Sprite_Sized_Level_Flip_X(bar_picture, 474 - slide_step * s, 93, 317, 36, 128);
+    Draw_Sprite_Sized_Level(bar_picture, left_in, 257, 317, 36, 128);
+    Draw_Sprite(name_plate_0, still_out + 363, 95, 0, 0);
+    Draw_Sprite(name_plate_1, 25 - still_out, 259, 0, 0);
+    if (i > slide_frames) Draw_Caption();
+    if (i == slide_frames) {
+        Clear_Depth();
+        Clear_Screen_Rgb(255, 255, 255);
+    }
+}
+
+// The loads behind the intro take milliseconds, so on its own the finished
+// picture would flash by and its caption, which says what stage comes next,
+// could not be read. It stays up, redrawn and paced frame by frame at
+// whatever rate runs, so the window keeps showing it; no input is read.
+void Hold_Finished_Picture() {
+    const int frames = versus_hold_ms / std::max(1, frame_period_ms);
+    sprite_depth = 511.0f;
+    for (int i = 0; i < frames; ++i) {
+        Draw_Versus_Frame(versus_intro_frames - 1);
+        Swap_Buffers();
+        Pace_Unpaced_Screen();
+    }
+    sprite_depth = -100.0f;
+}
+
 }  // namespace
 
 void Play_Versus_Intro() {
     sprite_depth = 511.0f;
     for (int i = 0; i < versus_intro_frames; ++i) {
-        const int s = std::min(i, slide_frames);
-        const int left_in = slide_step * s - 256;
-        const int still_out = slide_step * (slide_frames - s);
-        Clear_Depth();
-        Set_Blend_Layer(136);
-        Draw_Sprite_Sized(background_picture, 0, 0, 512, 384);
-        Draw_Sprite(portrait_0, left_in, 27, 0, 0);
-        Draw_Sprite_Flip_X(portrait_1, 512 - slide_step * s, 235, 0, 0);
-        Draw_Sprite_Sized(band_picture, 0, 153, 256, 128);
-        Draw_Sprite_Sized(bottom_band_picture, 256, 359, 256, 26);
-        Draw_Sprite_Sized_Level_Flip_X(bar_picture, 474 - slide_step * s, 93, 317, 36, 128);
-        Draw_Sprite_Sized_Level(bar_picture, left_in, 257, 317, 36, 128);
-        Draw_Sprite(name_plate_0, still_out + 363, 95, 0, 0);
-        Draw_Sprite(name_plate_1, 25 - still_out, 259, 0, 0);
-        if (i > slide_frames) Draw_Caption();
-        if (i == slide_frames) {
-            Clear_Depth();
-            Clear_Screen_Rgb(255, 255, 255);
-        }
+        Draw_Versus_Frame(i);
         Swap_Buffers();
         Pace_Unpaced_Screen();
     }
@@ -88,5 +110,6 @@ void Show_Versus_Screen() {
     Clear_Screen_Rgb(0, 0, 0);
     Clear_Depth();
     Play_Versus_Intro();
+    Hold_Finished_Picture();
     Swap_Buffers();
 }

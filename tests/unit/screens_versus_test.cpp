@@ -1,11 +1,13 @@
 // The versus intro: inside the match and demo loads, 19 frames with a white
-// one, the caption of the match, then the versus music.
+// one, the caption of the match, then the versus music while the finished
+// picture stays up.
 #include "core/flow_state.h"
 #include "tests/unit/screens_flow_fixture.h"
 
 namespace {
 
 using screens_flow::Flow;
+using screens_flow::keys;
 
 class Versus : public Flow {};
 
@@ -18,8 +20,9 @@ TEST_F(Versus, TheMatchLoadShowsNineteenFramesThenTheVersusTrack) {
         fake_platform().cd_plays.clear();
         Step();
         ASSERT_EQ(game_mode, MODE_FIGHT);
-        // The intro's 19, its closing swap, and the load's two black frames.
-        EXPECT_EQ(gl::recording().swaps, versus_intro_frames + 3) << "load " << load;
+        // The intro's 19, the held finished picture, the intro's closing
+        // swap, and the load's two black frames.
+        EXPECT_EQ(gl::recording().swaps, versus_intro_frames + versus_hold_ms / frame_period_ms + 3) << "load " << load;
         ASSERT_GE(fake_platform().cd_plays.size(), 2u);
         EXPECT_EQ(fake_platform().cd_plays.front(), versus_music_track) << "load " << load;
         EXPECT_NE(fake_platform().cd_plays.back(), versus_music_track) << "then the stage's own track";
@@ -28,6 +31,58 @@ TEST_F(Versus, TheMatchLoadShowsNineteenFramesThenTheVersusTrack) {
             EXPECT_TRUE(s >= 0 && s < 30) << "load " << load << " player " << p << " selection " << s;
             EXPECT_EQ(character_id[static_cast<std::size_t>(p)], s % 15);
         }
+    }
+}
+
+// The load itself takes milliseconds: the finished picture and its caption
+// must stay up long enough to read, on the game's own clock (the fake one
+// moves only while the game waits). Measured from the last frame of the
+// screen before (select, or the title for the demo) to the first fight frame.
+TEST_F(Versus, TheFinishedPictureStaysUpLongEnoughToRead) {
+    struct Case {
+        const char* what;
+        int load;
+        int caption;  // a sprite of the caption this match shows
+    };
+    const Case cases[] = {
+        {"a match after select", MODE_MATCH_LOAD, 84},
+        {"the attract demo after the title", MODE_DEMO_LOAD, 88},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Flow_Globals();
+        Init_Input();
+        if (c.load == MODE_MATCH_LOAD) {
+            is_human = {1, 0};
+            selection = {4, 9};
+            game_mode = MODE_SELECT;
+            select_setup_pending = 1;
+            Step();
+            Tap({keys[0].punch1});
+        } else {
+            game_mode = MODE_TITLE;
+            title_setup_pending = 1;
+        }
+        ASSERT_TRUE(Step_Until([&] { return game_mode == c.load; }, 1000));
+        // The swaps that show the caption, on the game's clock: the intro's
+        // two finished frames come before the versus music, the held ones after.
+        std::vector<std::uint32_t> before_music, after_music;
+        gl::recording().on_swap = [&] {
+            if (!Drew(c.caption)) return;
+            const bool music = !fake_platform().cd_plays.empty() && fake_platform().cd_plays.back() == versus_music_track;
+            (music ? after_music : before_music).push_back(fake_platform().now_ms);
+        };
+        fake_platform().cd_plays.clear();
+        const std::uint32_t last_screen_frame = fake_platform().now_ms;
+        Step();
+        gl::recording().on_swap = nullptr;
+        ASSERT_EQ(game_mode, MODE_FIGHT);
+        const std::uint32_t load_ms = fake_platform().now_ms - last_screen_frame;
+        EXPECT_GE(load_ms, 1300u) << "the load, on the game's clock";
+        EXPECT_LE(load_ms, 2500u) << "a pause, not a wait";
+        EXPECT_EQ(before_music.size(), 2u);
+        ASSERT_GE(after_music.size(), 2u);
+        EXPECT_GE(after_music.back() - before_music.back(), 1300u) << "the caption stays up once the music plays";
     }
 }
 
