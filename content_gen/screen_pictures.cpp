@@ -5,12 +5,14 @@
 //     screen by the picture's alpha and a transparent texel would blacken it;
 //   - HUD text and digits: drawn in the pixel font on a transparent ground;
 //   - backgrounds, portraits and plates: opaque pictures.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/file_names.h"
 #include "content_gen/characters.h"
@@ -333,9 +335,77 @@ int Options_Value_Drawn_At(const std::string& stem) {
     return -1;
 }
 
+// The options rows from the top, as the screen draws them: from grid y 32,
+// 15 apart; the arrow at x 20 and the labels at 40 on every row, the values
+// on the first eight and both players' button letters (at 160 and 240) on
+// the four after them.
+constexpr std::array<const char*, 13> options_label_stems{"gameleve", "gametime", "damage", "gamepoin", "special",
+                                                          "sound",    "coins",    "g_fps",  "punch1",   "punch2",
+                                                          "kick1",    "kick2",    "exit"};
+constexpr int options_first_row_y = 32, options_row_step = 15, options_value_rows = 8, options_button_rows = 4;
+
+struct Texel_Box {
+    int x0, y0, x1, y1;  // right and bottom excluded
+    bool Meets(const Texel_Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Where the options screen puts letters, in backdrop texels. The screen
+// draws on the 320 x 240 grid scaled by 1.6 but stretches the backdrop over
+// the whole 512 x 384 window: a grid unit is 0.8 texel across and 16/15 of
+// a texel down. Each box keeps a few texels of calm round its letters.
+std::vector<Texel_Box> Options_Text_Boxes() {
+    constexpr int calm = 3;
+    std::vector<Texel_Box> boxes;
+    auto add = [&boxes](int x, int y, int width, int height) {
+        boxes.push_back({x * 4 / 5 - calm, y * 16 / 15 - calm, ((x + width) * 4 + 4) / 5 + calm,
+                         ((y + height) * 16 + 14) / 15 + calm});
+    };
+    // The shadow sets the letters' ink a little right of and below their width.
+    auto words = [](const std::string& text) { return Picture::Text_Width(text, 2) + 2; };
+    add(40, 6, Picture::Text_Width(Captions().at("mode"), 3) + 3, 2 + 7 * 3 + 3);
+    int widest_value = words("00");
+    for (const char* value : {"high", "mideum", "low", "off", "on"}) {
+        widest_value = std::max(widest_value, words(Captions().at(value)));
+    }
+    for (int row = 0; row < static_cast<int>(options_label_stems.size()); ++row) {
+        const int y = options_first_row_y + options_row_step * row;
+        add(20, y, words(Captions().at("arrow01")), options_row_step);
+        add(40, y, words(Captions().at(options_label_stems[static_cast<std::size_t>(row)])), options_row_step);
+        if (row < options_value_rows) {
+            add(options_value_centre - widest_value / 2 - 1, y, widest_value + 2, options_row_step);
+        } else if (row < options_value_rows + options_button_rows) {
+            add(160, y, words(Captions().at("1pa")), options_row_step);
+            add(240, y, words(Captions().at("2pa")), options_row_step);
+        }
+    }
+    return boxes;
+}
+
+// The backdrop of the other screens, but its squares only where no letters
+// are: every row reads on the plain gradient.
+Picture Options_Backdrop(const std::string& stem, Colour colour) {
+    Picture p(256, 256, {0, 0, 0, 255});
+    p.Vertical_Gradient(Scaled(colour, 0.55f), Scaled(colour, 0.1f));
+    const std::vector<Texel_Box> text = Options_Text_Boxes();
+    Fixed_Random random(static_cast<std::uint32_t>(stem.size() * 977 + static_cast<std::size_t>(stem[0])));
+    int drawn = 0;
+    for (int tries = 0; tries < 4000 && drawn < 24; ++tries) {
+        // A square may hang over any edge of the picture: the margins are narrow.
+        const int size = 8 + random.Below(40);
+        const int x = random.Below(256 + size / 2) - size / 2, y = random.Below(256 + size / 2) - size / 2;
+        const Texel_Box square{x, y, x + size, y + size};
+        bool clear = true;
+        for (const Texel_Box& box : text) clear = clear && !square.Meets(box);
+        if (!clear) continue;
+        p.Frame_Rect(x, y, size, size, 1, Scaled(colour, 0.8f));
+        ++drawn;
+    }
+    return p;
+}
+
 Picture Options_Picture(const std::string& file, Colour colour) {
     const std::string stem = Stem(file);
-    if (stem == "setup") return Background(stem, colour);
+    if (stem == "setup") return Options_Backdrop(stem, colour);
     if (stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]))) {
         Picture p(16, 16, {0, 0, 0, 0});
         p.Text_Rows(0, 1, stem, 2, options_rows, colour, true);

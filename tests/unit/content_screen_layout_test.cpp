@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -97,6 +98,68 @@ TEST(Content_Screen_Layout, OptionsValuesStandInOneColumn) {
         const float left = 244.0f + static_cast<float>(Ink_Of(tens).left);
         const float right = 256.0f + static_cast<float>(Ink_Of(units).right + 1);
         EXPECT_NEAR((left + right) / 2.0f, column, 1.0f) << tens << units;
+    }
+}
+
+TEST(Content_Screen_Layout, OptionsTextStandsOnACalmPartOfTheBackdrop) {
+    // The backdrop is stretched over the 512 x 384 window, the words are
+    // drawn on the 320 x 240 grid scaled by 1.6. Under a word's ink (and a
+    // texel round it, for the linear filter) the backdrop may only shade
+    // gently; a drawn line there is a step between neighbouring texels.
+    const Texels backdrop = Texels_Of("setup.bmp");
+    ASSERT_EQ(std::make_pair(backdrop.width, backdrop.height), std::make_pair(256, 256));
+    const float to_texel_x = 1.6f * 256.0f / 512.0f, to_texel_y = 1.6f * 256.0f / 384.0f;
+    auto expect_calm_under = [&](const std::string& file, int x, int y) {
+        const Ink ink = Ink_Of(file);
+        const int x0 = std::max(0, static_cast<int>(static_cast<float>(x + ink.left) * to_texel_x) - 1);
+        const int x1 = std::min(255, static_cast<int>(static_cast<float>(x + ink.right + 1) * to_texel_x) + 1);
+        const int y0 = std::max(0, static_cast<int>(static_cast<float>(y + ink.top) * to_texel_y) - 1);
+        const int y1 = std::min(255, static_cast<int>(static_cast<float>(y + ink.bottom + 1) * to_texel_y) + 1);
+        for (int ty = y0; ty <= y1; ++ty) {
+            for (int tx = x0; tx <= x1; ++tx) {
+                for (const auto& [nx, ny] : {std::pair{tx + 1, ty}, std::pair{tx, ty + 1}}) {
+                    if (nx > x1 || ny > y1) continue;
+                    const auto a = backdrop.At(tx, ty), b = backdrop.At(nx, ny);
+                    const int step = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+                    if (step > 6) {
+                        ADD_FAILURE() << file << " at grid " << x << ", " << y << ": a line in the backdrop at texel " << nx
+                                      << ", " << ny;
+                        return;
+                    }
+                }
+            }
+        }
+    };
+    auto row_y = [](int row) { return 32 + 15 * row; };
+    expect_calm_under("mode.bmp", 40, 6);
+    const std::array<const char*, 13> labels = {"gameleve.bmp", "gametime.bmp", "damage.bmp", "gamepoin.bmp", "special.bmp",
+                                                "sound.bmp",    "coins.bmp",    "g_fps.bmp",  "punch1.bmp",   "punch2.bmp",
+                                                "kick1.bmp",    "kick2.bmp",    "exit.bmp"};
+    for (int row = 0; row < 13; ++row) {
+        expect_calm_under(labels[static_cast<std::size_t>(row)], 40, row_y(row));
+        expect_calm_under("arrow02.bmp", 20, row_y(row));
+    }
+    // Every value a row can show, where the screen draws it.
+    struct Values {
+        std::vector<std::string> files;
+        std::vector<int> xs, rows;
+    };
+    std::vector<std::string> digits;
+    for (int d = 0; d < 10; ++d) digits.push_back(std::to_string(d) + ".bmp");
+    const Values values[] = {
+        {digits, {250}, {0, 3, 6}},
+        {digits, {244, 256}, {1, 7}},
+        {{"high.bmp", "mideum.bmp", "low.bmp"}, {227}, {2}},
+        {{"off.bmp", "on.bmp"}, {222}, {4, 5}},
+        {{"1pa.bmp", "1pb.bmp", "1pc.bmp", "1pd.bmp"}, {160}, {8, 9, 10, 11}},
+        {{"2pa.bmp", "2pb.bmp", "2pc.bmp", "2pd.bmp"}, {240}, {8, 9, 10, 11}},
+    };
+    for (const Values& v : values) {
+        for (const std::string& file : v.files) {
+            for (const int x : v.xs) {
+                for (const int row : v.rows) expect_calm_under(file, x, row_y(row));
+            }
+        }
     }
 }
 
