@@ -16,6 +16,13 @@ protected:
         game_mode = MODE_TITLE;
         title_setup_pending = 1;
     }
+    // A table's next case starts from a fresh game on the title.
+    static void Start_Again_On_Title() {
+        Reset_Flow_Globals();
+        Init_Input();
+        game_mode = MODE_TITLE;
+        title_setup_pending = 1;
+    }
 };
 
 TEST_F(Title, SetUpLoadsItsPicturesAndStartsEveryGameAfresh) {
@@ -78,10 +85,7 @@ TEST_F(Title, StartDuringTheDemoFightLeavesItAsACoinDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reset_Flow_Globals();
-        Init_Input();
-        game_mode = MODE_TITLE;
-        title_setup_pending = 1;
+        Start_Again_On_Title();
         ASSERT_TRUE(Step_Until([] { return game_mode == MODE_FIGHT; }, 1000)) << "the attract cycle's demo fight";
         ASSERT_EQ(demo_match, 1);
         ASSERT_TRUE(Step_Until([] { return intro_shot == -1 && intro_counter < 1; }, 2000)) << "past the intro";
@@ -129,10 +133,7 @@ TEST_F(Title, StartPaysACreditAndGoesToSelect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reset_Flow_Globals();
-        Init_Input();
-        game_mode = MODE_TITLE;
-        title_setup_pending = 1;
+        Start_Again_On_Title();
         special_roster = c.special_before;
         Step();  // the title is set up
         Forget_Sounds();
