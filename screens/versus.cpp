@@ -77,31 +77,28 @@ void Draw_Versus_Frame(int i) {
     }
 }
 
+// One paced frame of the intro on screen, its pictures in front.
+void Show_Versus_Frame(int i) {
+    sprite_depth = 511.0f;
+    Draw_Versus_Frame(i);
+    sprite_depth = -100.0f;
+    Swap_Buffers();
+    Pace_Unpaced_Screen();
+}
+
 // The loads behind the intro take milliseconds, so on its own the finished
 // picture would flash by and its caption, which says what stage comes next,
 // could not be read. It stays up, redrawn and paced frame by frame at
 // whatever rate runs, so the window keeps showing it; no input is read.
 void Hold_Finished_Picture() {
     const int frames = versus_hold_ms / std::max(1, frame_period_ms);
-    sprite_depth = 511.0f;
-    for (int i = 0; i < frames; ++i) {
-        Draw_Versus_Frame(versus_intro_frames - 1);
-        Swap_Buffers();
-        Pace_Unpaced_Screen();
-    }
-    sprite_depth = -100.0f;
+    for (int i = 0; i < frames; ++i) Show_Versus_Frame(versus_intro_frames - 1);
 }
 
 }  // namespace
 
 void Play_Versus_Intro() {
-    sprite_depth = 511.0f;
-    for (int i = 0; i < versus_intro_frames; ++i) {
-        Draw_Versus_Frame(i);
-        Swap_Buffers();
-        Pace_Unpaced_Screen();
-    }
-    sprite_depth = -100.0f;
+    for (int i = 0; i < versus_intro_frames; ++i) Show_Versus_Frame(i);
     Play_Cd_Track_2(versus_music_track);
 }
 
