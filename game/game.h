@@ -1,4 +1,4 @@
-// The game flow: start-up and shutdown, the per-frame routine and its mode
+// The game flow: start-up, the per-frame routine and its mode
 // dispatch, and the system keys. The only code that knows every mode.
 #pragma once
 
@@ -10,7 +10,6 @@ int Game_Main();
 int Init_Scene();
 // The GL state every frame draws under, set once when the window opens.
 void Set_Fixed_Gl_State();
-[[noreturn]] void Exit_Game();
 extern Display_Mode requested_display_mode;
 extern Display_Mode saved_display_mode;
 

@@ -138,7 +138,7 @@ void Check_System_Keys() {
             title_setup_pending = 1;
         }
     }
-    if (platform_seams.key_held(VK_ESCAPE)) Exit_Game();
+    Exit_If_Escape_Held();
 }
 
 void Idle_Frame() {

@@ -1,4 +1,4 @@
-// Start-up and shutdown: brings the game up in its fixed order, opens the
+// Start-up: brings the game up in its fixed order, opens the
 // window, fixes the GL state every drawing relies on, and enters the loop.
 #include <cstdio>
 
@@ -115,11 +115,4 @@ int Game_Main() {
     // window ends the process from inside the loop (the sound output closes
     // itself on every way out). Kept for a loop that does return.
     Exit_Game();
-}
-
-void Exit_Game() {
-    // The display mode was never changed, so there is nothing to restore.
-    Before_Exit_Hook();
-    Stop_Music_For_Exit();
-    End_Process(0);
 }

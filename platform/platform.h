@@ -1,6 +1,6 @@
 // Platform layer: the operating system only. Frame pacing, the raw reads of
-// keys and joysticks into the input records, sound effects, CD music and the
-// options file. Nothing here knows the game's modes, screens or fighters.
+// keys and joysticks into the input records, sound effects, CD music, the
+// options file and the ways the process ends. Nothing here knows the game's modes, screens or fighters.
 //
 // Everything the game needs from the operating system (held keys, joysticks,
 // the millisecond clock, sound, CD audio, debugger output, process exit)
@@ -76,6 +76,13 @@ void Fill_Real_Audio_Seams(Platform_Seams* seams);
 
 // Ends the process through the exit seam.
 [[noreturn]] void End_Process(int status);
+// The player's way out: stops the music and ends the process with status 0,
+// leaving the options file as it was.
+[[noreturn]] void Exit_Game();
+// ESC held ends the game. Every frame that can show a picture calls this:
+// the main loop once a frame, and the screens that run many frames within
+// one (the versus screen), so a tap of ESC is never missed.
+void Exit_If_Escape_Held();
 // Writes a fatal three-digit code to the debugger output and ends the process
 // with the code's number as its status.
 [[noreturn]] void Fatal_Exit(const char* code);

@@ -1,5 +1,6 @@
 // The real operating-system seams: clock, wait, debugger output, process exit
-// and the display; the keyboard, joysticks and audio fill in their own.
+// and the display; the keyboard, joysticks and audio fill in their own. Also
+// every way the process ends: ESC, a fatal load failure.
 #include <X11/Xlib.h>
 
 #include <cerrno>
@@ -76,6 +77,17 @@ Platform_Seams platform_seams = Real_Platform_Seams();
 void End_Process(int status) {
     platform_seams.exit_process(status);
     std::abort();  // an exit seam never returns
+}
+
+void Exit_Game() {
+    // The display mode was never changed, so there is nothing to restore.
+    Before_Exit_Hook();
+    Stop_Music_For_Exit();
+    End_Process(0);
+}
+
+void Exit_If_Escape_Held() {
+    if (platform_seams.key_held(VK_ESCAPE)) Exit_Game();
 }
 
 void Debug_Output(const char* text) { platform_seams.debug_output(text); }

@@ -1,7 +1,7 @@
 // The versus intro, shown inside the match and demo loads: both portraits
 // and name plates slide in, a white frame flashes, and a caption names the
 // match. It blocks for its 19 frames and the held finished picture, and
-// reads no input.
+// reads no key but ESC.
 #include <algorithm>
 #include <cstddef>
 
@@ -77,8 +77,11 @@ void Draw_Versus_Frame(int i) {
     }
 }
 
-// One paced frame of the intro on screen, its pictures in front.
+// One paced frame of the intro on screen, its pictures in front. The screen
+// lasts nearly two seconds inside one frame of the main loop, so it looks at
+// ESC itself, as every frame of the main loop does.
 void Show_Versus_Frame(int i) {
+    Exit_If_Escape_Held();
     sprite_depth = 511.0f;
     Draw_Versus_Frame(i);
     sprite_depth = -100.0f;
@@ -89,7 +92,7 @@ void Show_Versus_Frame(int i) {
 // The loads behind the intro take milliseconds, so on its own the finished
 // picture would flash by and its caption, which says what stage comes next,
 // could not be read. It stays up, redrawn and paced frame by frame at
-// whatever rate runs, so the window keeps showing it; no input is read.
+// whatever rate runs, so the window keeps showing it.
 void Hold_Finished_Picture() {
     const int frames = versus_hold_ms / std::max(1, frame_period_ms);
     for (int i = 0; i < frames; ++i) Show_Versus_Frame(versus_intro_frames - 1);

@@ -17,7 +17,13 @@ void Fake_Wait(std::uint32_t ms) {
 }
 void Fake_Debug(const char* text) { fake.debug_output += text; }
 void Fake_Exit(int status) { throw Exit_Requested{status}; }
-bool Fake_Key(int key) { return fake.held_keys.count(key) != 0; }
+bool Fake_Key(int key) {
+    if (fake.held_keys.count(key) != 0) return true;
+    for (const Fake_Platform::Timed_Press& press : fake.timed_presses) {
+        if (press.key == key && fake.now_ms >= press.down_ms && fake.now_ms < press.up_ms) return true;
+    }
+    return false;
+}
 bool Fake_Joystick(int index, Joystick_Reading* out) {
     if (index < 0 || index > 1 || !fake.joystick_present[static_cast<std::size_t>(index)]) return false;
     *out = fake.joysticks[static_cast<std::size_t>(index)];

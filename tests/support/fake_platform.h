@@ -18,6 +18,15 @@ struct Exit_Requested {
 
 struct Fake_Platform {
     std::set<int> held_keys;
+    // A key held only while the clock reads from down_ms up to (not
+    // including) up_ms: a tap that lands inside a screen that runs many
+    // frames within one Idle_Frame.
+    struct Timed_Press {
+        int key;
+        std::uint32_t down_ms;
+        std::uint32_t up_ms;
+    };
+    std::vector<Timed_Press> timed_presses;
     std::uint32_t now_ms = 100000;
     std::uint32_t waited_ms = 0;
     std::string debug_output;

@@ -9,7 +9,27 @@ namespace {
 using screens_flow::Flow;
 using screens_flow::keys;
 
-class Versus : public Flow {};
+class Versus : public Flow {
+protected:
+    // Plays up to the frame that runs the load: a match chosen on select, or
+    // the attract demo reached by waiting on the title.
+    void Reach_Load(int load) {
+        Reset_Flow_Globals();
+        Init_Input();
+        if (load == MODE_MATCH_LOAD) {
+            is_human = {1, 0};
+            selection = {4, 9};
+            game_mode = MODE_SELECT;
+            select_setup_pending = 1;
+            Step();
+            Tap({keys[0].punch1});
+        } else {
+            game_mode = MODE_TITLE;
+            title_setup_pending = 1;
+        }
+        ASSERT_TRUE(Step_Until([&] { return game_mode == load; }, 1000));
+    }
+};
 
 TEST_F(Versus, TheMatchLoadShowsNineteenFramesThenTheVersusTrack) {
     for (int load : {MODE_MATCH_LOAD, MODE_DEMO_LOAD}) {
@@ -50,20 +70,7 @@ TEST_F(Versus, TheFinishedPictureStaysUpLongEnoughToRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reset_Flow_Globals();
-        Init_Input();
-        if (c.load == MODE_MATCH_LOAD) {
-            is_human = {1, 0};
-            selection = {4, 9};
-            game_mode = MODE_SELECT;
-            select_setup_pending = 1;
-            Step();
-            Tap({keys[0].punch1});
-        } else {
-            game_mode = MODE_TITLE;
-            title_setup_pending = 1;
-        }
-        ASSERT_TRUE(Step_Until([&] { return game_mode == c.load; }, 1000));
+        Reach_Load(c.load);
         // The swaps that show the caption, on the game's clock: the intro's
         // two finished frames come before the versus music, the held ones after.
         std::vector<std::uint32_t> before_music, after_music;
@@ -83,6 +90,37 @@ TEST_F(Versus, TheFinishedPictureStaysUpLongEnoughToRead) {
         EXPECT_EQ(before_music.size(), 2u);
         ASSERT_GE(after_music.size(), 2u);
         EXPECT_GE(after_music.back() - before_music.back(), 1300u) << "the caption stays up once the music plays";
+    }
+}
+
+// The whole screen runs inside one frame of the main loop, so a tap of ESC
+// that starts and ends while it shows is for the screen itself to see. Here
+// the key is down from 600 ms to 900 ms after the load began, while the
+// finished picture is held.
+TEST_F(Versus, EscapeTappedWhileItShowsEndsTheGame) {
+    struct Case {
+        const char* what;
+        int load;
+    };
+    const Case cases[] = {
+        {"a match after select", MODE_MATCH_LOAD},
+        {"the attract demo after the title", MODE_DEMO_LOAD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reach_Load(c.load);
+        const std::uint32_t load_start = fake_platform().now_ms;
+        fake_platform().timed_presses = {{VK_ESCAPE, load_start + 600, load_start + 900}};
+        fake_platform().cd_plays.clear();
+        EXPECT_EQ(Step_Frame(), 0) << "the frame that runs the load ends the game";
+        fake_platform().timed_presses.clear();
+        EXPECT_EQ(game_mode, c.load) << "no fight began";
+        const std::uint32_t exit_ms = fake_platform().now_ms - load_start;
+        EXPECT_GE(exit_ms, 600u);
+        EXPECT_LT(exit_ms, 900u) << "while the key was down";
+        ASSERT_FALSE(fake_platform().cd_plays.empty());
+        EXPECT_EQ(fake_platform().cd_plays.back(), versus_music_track) << "the finished picture was held";
+        EXPECT_EQ(fake_platform().cd_playing_track, 0) << "the way out that stops the music";
     }
 }
 
