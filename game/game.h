@@ -1,5 +1,5 @@
-// The game flow: start-up, the per-frame routine and its mode
-// dispatch, and the system keys. The only code that knows every mode.
+// The game flow: start-up, the per-frame routine and its mode dispatch, and
+// the system keys. The only code that knows every mode.
 #pragma once
 
 #include "core/flow_state.h"

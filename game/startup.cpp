@@ -1,5 +1,5 @@
-// Start-up: brings the game up in its fixed order, opens the
-// window, fixes the GL state every drawing relies on, and enters the loop.
+// Start-up: brings the game up in its fixed order, opens the window, fixes
+// the GL state every drawing relies on, and enters the loop.
 #include <cstdio>
 
 #include "assets/assets.h"

@@ -1,6 +1,7 @@
 // Platform layer: the operating system only. Frame pacing, the raw reads of
 // keys and joysticks into the input records, sound effects, CD music, the
-// options file and the ways the process ends. Nothing here knows the game's modes, screens or fighters.
+// options file and the ways the process ends. Nothing here knows the game's
+// modes, screens or fighters.
 //
 // Everything the game needs from the operating system (held keys, joysticks,
 // the millisecond clock, sound, CD audio, debugger output, process exit)

@@ -70,7 +70,7 @@ TEST_F(Versus, TheFinishedPictureStaysUpLongEnoughToRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reach_Load(c.load);
+        ASSERT_NO_FATAL_FAILURE(Reach_Load(c.load));
         // The swaps that show the caption, on the game's clock: the intro's
         // two finished frames come before the versus music, the held ones after.
         std::vector<std::uint32_t> before_music, after_music;
@@ -108,7 +108,7 @@ TEST_F(Versus, EscapeTappedWhileItShowsEndsTheGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reach_Load(c.load);
+        ASSERT_NO_FATAL_FAILURE(Reach_Load(c.load));
         const std::uint32_t load_start = fake_platform().now_ms;
         fake_platform().timed_presses = {{VK_ESCAPE, load_start + 600, load_start + 900}};
         fake_platform().cd_plays.clear();
